@@ -1,0 +1,50 @@
+/// The key-value preference store, which also holds the player's save.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+struct sqlite3;
+
+namespace engine {
+
+/// Lives in memory until it is opened on a file. From then on each change is its own transaction, so a process that
+/// dies at any moment leaves the old value or the new one. Main thread only.
+class Preferences {
+ public:
+  /// The application's store.
+  static Preferences& Instance();
+
+  /// Replaces the contents by those of the file, which is created when missing. A file that cannot be read is renamed
+  /// and an empty store takes its place: the result is then the name it was given. Throws when there can be no store.
+  std::optional<std::filesystem::path> Open(const std::filesystem::path& file);
+
+  bool HasKey(const std::string& key) const;
+  std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+  int GetInt(const std::string& key, int fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0) const;
+
+  void SetString(const std::string& key, const std::string& value);
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void DeleteKey(const std::string& key);
+
+  /// Makes every change so far survive a power cut too.
+  void Flush();
+
+ private:
+  using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+  void Load(const std::filesystem::path& file);
+  void WriteChanges();
+
+  std::map<std::string, std::string> m_Values;
+  std::set<std::string> m_Unwritten;  // Not empty only after a failed write; the next change or flush tries again.
+  Connection m_Database{nullptr, nullptr};
+};
+
+}  // namespace engine
