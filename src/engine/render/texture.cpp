@@ -134,6 +134,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat form
   texture->m_Height = height;
   texture->m_Canvas = {width, height, format, {}};
   texture->m_Canvas.Pixels.resize(static_cast<std::size_t>(width) * height * texture->m_Canvas.BytesPerPixel());
+  texture->m_RowRevisions.resize(height);
   return texture;
 }
 
@@ -146,7 +147,16 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
     std::copy_n(pixels.begin() + row * width * step, width * step,
                 m_Canvas.Pixels.begin() + ((y + row) * m_Width + x) * step);
   }
-  ++m_Revision;
+  std::fill_n(m_RowRevisions.begin() + y, height, ++m_Revision);
+}
+
+Texture::Band Texture::ChangesSince(std::uint64_t revision) const {
+  int top = 0;
+  int bottom = m_Canvas.Height;
+  while (top < bottom && m_RowRevisions[top] <= revision) ++top;
+  while (top < bottom && m_RowRevisions[bottom - 1] <= revision) --bottom;
+  const auto row = [&](int y) { return m_Canvas.Pixels.begin() + y * m_Width * m_Canvas.BytesPerPixel(); };
+  return {top, Premultiplied({m_Width, bottom - top, Format(), {row(top), row(bottom)}})};
 }
 
 Bitmap Texture::Rasterise(float scale) const {

@@ -51,6 +51,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
   /// Rises with every `Update`.
   std::uint64_t Revision() const { return m_Revision; }
+  /// The band of whole rows that holds every `Update` after `revision`, colours multiplied by opacity.
+  struct Band {
+    int Top = 0;
+    Bitmap Rows;
+  };
+  Band ChangesSince(std::uint64_t revision) const;
   /// Never shared by two textures, unlike an address.
   std::uint64_t Id() const { return m_Id; }
 
@@ -65,6 +71,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string m_Name;
   std::string m_Encoded;
   Bitmap m_Canvas;
+  std::vector<std::uint64_t> m_RowRevisions;
   int m_Width = 0;
   int m_Height = 0;
   bool m_IsVector = false;

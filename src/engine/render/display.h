@@ -1,0 +1,46 @@
+/// The picture's size and quality. They exist with no window too, so that layout and aiming work in any run.
+#pragma once
+
+namespace engine {
+
+enum class RenderQuality {
+  Low,     ///< Plain edges, half the particles.
+  Middle,  ///< Smooth edges.
+  High,    ///< Smooth edges, the sharpest shadows.
+};
+
+/// The blur behind pop-ups.
+struct ScreenBlur {
+  bool Enabled = true;  ///< While off, blurred areas keep showing the last picture made.
+  int Passes = 4;
+  int Downsample = 6;
+};
+
+/// What one frame cost.
+struct DrawStats {
+  int DrawCalls = 0;
+  int Triangles = 0;
+};
+
+class Display {
+ public:
+  /// The game's area in pixels; in a wide window it stands centred.
+  static int Width() { return m_Width; }
+  static int Height() { return m_Height; }
+  static void SetSize(int width, int height) {
+    m_Width = width;
+    m_Height = height;
+  }
+
+  static inline RenderQuality Quality = RenderQuality::High;
+  static inline ScreenBlur Blur;
+  /// The frames a second that the real-time loop aims for.
+  static inline int TargetFrameRate = 60;
+  static inline bool KeepAwake = false;
+
+ private:
+  static inline int m_Width = 540;
+  static inline int m_Height = 960;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/render/gpu/image_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gpu {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr std::size_t kPageBudget = 4;
+/// Filtering reaches one pixel past a sprite's edge.
+constexpr int kBorder = 1;
+constexpr int kShelfStep = 16;
+
+/// The power of two at which to rasterise, so that the picture is shrunk by less than half and hardly ever enlarged.
+int LevelFor(const Texture& texture, float magnification) {
+  constexpr float kToleratedEnlargement = 1.1f;
+  constexpr float kSmallestScale = 1 / 16.0f;
+  const float largestScale = texture.IsVector() ? 4 : 1;
+  const float scale = std::fmin(std::fmax(magnification / kToleratedEnlargement, kSmallestScale), largestScale);
+  int level = static_cast<int>(std::ceil(std::log2(scale)));
+  while (std::ldexp(std::max(texture.Width(), texture.Height()), level) > kPageSide - 2 * kBorder) --level;
+  return level;
+}
+
+Bitmap WithBorder(const Bitmap& source) {
+  Bitmap bordered{source.Width + 2 * kBorder, source.Height + 2 * kBorder, PixelFormat::Rgba, {}};
+  bordered.Pixels.resize(4uL * bordered.Width * bordered.Height);
+  auto out = bordered.Pixels.begin();
+  for (int y = -kBorder; y < source.Height + kBorder; ++y) {
+    const auto row = source.Pixels.begin() + 4 * source.Width * std::clamp(y, 0, source.Height - 1);
+    out = std::copy_n(row, 4, out);
+    out = std::copy_n(row, 4 * source.Width, out);
+    out = std::copy_n(row + 4 * (source.Width - 1), 4, out);
+  }
+  return bordered;
+}
+
+}  // namespace
+
+ImageCache::ImageCache() : m_White(Texture::Create(1, 1, PixelFormat::Rgba)) {
+  constexpr std::uint8_t kWhite[] = {255, 255, 255, 255};
+  m_White->Update(0, 0, 1, 1, kWhite);
+}
+
+Region ImageCache::Sprite(const Texture* texture, float magnification) {
+  if (texture && texture->IsUpdatable()) return {&Whole(texture)};
+  const Texture& source = texture ? *texture : *m_White;
+  const int level = texture ? LevelFor(source, magnification) : 0;
+  Region& region = m_Regions[{source.Id(), level}];
+  if (!region.Source) region = Pack(source.Rasterise(std::ldexp(1.0f, level)));
+  return region;
+}
+
+const Image& ImageCache::Whole(const Texture* texture) {
+  const Texture& source = texture ? *texture : *m_White;
+  auto found = m_Singles.find(source.Id());
+  if (found == m_Singles.end()) {
+    const Bitmap bitmap = source.Rasterise(1);
+    Image image({bitmap.Width, bitmap.Height}, bitmap.Format);
+    image.Upload({0, 0}, bitmap);
+    if (!source.IsUpdatable()) image.Repeat();
+    found = m_Singles.emplace(source.Id(), Single{source.weak_from_this(), std::move(image), source.Revision()}).first;
+  }
+  Single& single = found->second;
+  if (single.Revision != source.Revision()) {
+    const Texture::Band changes = source.ChangesSince(std::exchange(single.Revision, source.Revision()));
+    single.Picture.Upload({0, changes.Top}, changes.Rows);
+  }
+  return single.Picture;
+}
+
+void ImageCache::BeginFrame() {
+  std::erase_if(m_Singles, [](const auto& entry) { return entry.second.Source.expired(); });
+  if (m_Pages.size() <= kPageBudget) return;
+  // Start afresh: what still shows is packed again as it is drawn.
+  m_Regions.clear();
+  m_Shelves.clear();
+  m_Pages.clear();
+}
+
+Region ImageCache::Pack(const Bitmap& bitmap) {
+  const Bitmap bordered = WithBorder(bitmap);
+  Shelf& shelf = ShelfFor({bordered.Width, bordered.Height});
+  const glm::ivec2 at = shelf.Cursor;
+  shelf.Cursor.x += bordered.Width;
+  shelf.Page->Upload(at, bordered);
+  constexpr float kTexel = 1.0f / kPageSide;
+  return {shelf.Page, glm::vec2(at + kBorder) * kTexel, glm::vec2(bitmap.Width, bitmap.Height) * kTexel};
+}
+
+ImageCache::Shelf& ImageCache::ShelfFor(glm::ivec2 size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : m_Shelves) {
+    const bool isSnug = shelf.Height >= height && shelf.Height < 2 * height;
+    if (isSnug && shelf.Cursor.x + size.x <= kPageSide) return shelf;
+  }
+  if (m_Pages.empty() || m_PageUsedHeight + height > kPageSide) {
+    m_Pages.emplace_back(glm::ivec2(kPageSide), PixelFormat::Rgba);
+    m_PageUsedHeight = 0;
+  }
+  m_Shelves.push_back({&m_Pages.back(), {0, m_PageUsedHeight}, height});
+  m_PageUsedHeight += height;
+  return m_Shelves.back();
+}
+
+}  // namespace engine::gpu
