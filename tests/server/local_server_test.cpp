@@ -1,0 +1,271 @@
+/// The local server, spoken to over HTTP as the game does.
+#include "server/local_server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "server/account.h"
+#include "server/scrambler.h"
+#include "support/temporary_folder.h"
+
+namespace server {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kModulus = 97;
+constexpr Time kStart = 1'803'866'400'000;  // 2027-03-01 10:00 at UTC+8.
+
+const std::pair<const char*, const char*> kTables[] = {
+    {"Awards", R"([{"Sid":20002,"Type":2},{"Sid":30001,"Type":8},{"Sid":600,"Type":5,"AwardSid":2}])"},
+    {"Global", R"([{"Sid":45,"IntValue":50}])"},
+    {"Box", R"([{"Sid":1,"Kind":1,"Type":1,"HourIntervalStr":"0,12","AwardStr":"20002,5,1:30001,1,1;20002,99,1"},
+                {"Sid":2,"Kind":2,"Type":2,"Time":3600,"Price":30.0,"AwardStr":"20002,7,1"},
+                {"Sid":3,"Kind":2,"Type":2,"Level":50,"AwardStr":"20002,70,1"},
+                {"Sid":4,"Kind":4,"Type":3,"Level":999,"Price":10,"AwardStr":"30001,1,1;20002,25,1"}])"},
+    {"Mission", R"([{"Sid":1,"Type":3,"Needs":"20002,4","Awards":"30001,9;20002,3","ADAwards":"20002,6"},
+                    {"Sid":2,"Type":2,"Needs":"20002,4","Awards":"20002,1"},
+                    {"Sid":3,"Type":0,"Needs":"1","Awards":"600,1;20002,1000"}])"},
+};
+
+class LocalServerTest : public testing::Test {
+ protected:
+  LocalServerTest() {
+    for (const auto& [name, rows] : kTables) std::ofstream(m_Folder / (std::string(name) + ".json")) << rows;
+    Restart();
+    m_User = Get("/UserIdCheck?UserID=")["UserID"];
+  }
+
+  void Restart() {
+    m_Server.reset();
+    m_Server.emplace(Options{m_Folder / "server.sqlite", IRONSPIRE_SOURCE_DIR "/content/server", m_Folder.Path(),
+                             kModulus, [this] { return m_Now.load(); }});
+  }
+
+  static Json Read(const httplib::Result& result) {
+    EXPECT_EQ(result->status, 200);
+    Json reply = Json::parse(Unscramble(result->body, kModulus));
+    EXPECT_TRUE(reply.contains("Token"));
+    return reply;
+  }
+
+  Json Get(const std::string& target) {
+    return Read(httplib::Client(m_Server->Url()).Get(target + "&Language=EN&TimeArea=8&Platform=android"));
+  }
+
+  Json Ask(const std::string& path, const std::string& query = "") { return Get(path + "?UserID=" + m_User + query); }
+
+  Json Post(const std::string& path, const std::string& body) {
+    const std::string escaped = httplib::detail::encode_query_param(Scramble(body, kModulus));
+    return Read(httplib::Client(m_Server->Url()).Post(path, escaped, "application/json;charset=utf-8"));
+  }
+
+  Json Upload(Json save) {
+    save["UserID"] = m_User;
+    return Post("/SaveHttpMessageProcessor", save.dump());
+  }
+
+  static Json Nested(const Json& text) { return Json::parse(text.get<std::string>()); }
+  int Diamonds() { return Nested(Ask("/ServerData")["ServerCertifyData"])["Diamond"]; }
+  Json Give(int diamonds) { return Ask("/DiamondChange", "&ChangeNum=" + std::to_string(diamonds)); }
+  Json Buy(int box, int goods = 0) {
+    return Ask("/ShopBuy", "&BoxSid=" + std::to_string(box) + "&ResultSid=" + std::to_string(goods));
+  }
+
+  TemporaryFolder m_Folder;
+  std::atomic<Time> m_Now = kStart;
+  std::optional<LocalServer> m_Server;
+  std::string m_User;
+};
+
+TEST(Scrambler, MatchesTheWireFormat) {
+  EXPECT_EQ(Scramble(R"({"Result":"true"})", kModulus), "eyNQZndwanMqMyh/fnhrLW0=");
+  EXPECT_EQ(Unscramble("eyNQZndwanMqMyh/fnhrLW0=", kModulus), R"({"Result":"true"})");
+}
+
+TEST_F(LocalServerTest, KeepsTheSaveAndItsOwnDiamondsAcrossRestartsUntilDeleted) {
+  EXPECT_FALSE(Ask("/LoginHttpMessageProcessor").contains("Player"));
+  Give(40);
+  const std::string save = R"({"UserID":")" + m_User + R"(", "Diamond":9999,"Note":"铁塔'"})";
+  EXPECT_EQ(Nested(Post("/SaveHttpMessageProcessor", save)["ServerCertifyData"])["Diamond"], 40);
+
+  Restart();
+  EXPECT_NE(Get("/UserIdCheck?UserID=")["UserID"], m_User);
+  EXPECT_EQ(Ask("/UserIdCheck")["UserID"], m_User);
+  EXPECT_EQ(Ask("/UserIdCheck")["CoverData"], "false");
+  EXPECT_EQ(Get("/UserIdReplace?OldUserID=" + m_User + "&NewUserID=moved")["OldUserID"], m_User);
+  m_User = "moved";
+  EXPECT_EQ(Ask("/LoginHttpMessageProcessor")["Player"], save);
+  EXPECT_EQ(Diamonds(), 40);
+
+  Ask("/DeteHttpMessageProcessor");
+  EXPECT_FALSE(Ask("/LoginHttpMessageProcessor").contains("Player"));
+  EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(LocalServerTest, ALostDatabaseCostsNoDiamonds) {
+  m_Server.reset();
+  std::ofstream(m_Folder / "server.sqlite") << "rubbish";
+  Restart();
+  EXPECT_TRUE(std::filesystem::exists(m_Folder / "server.sqlite.damaged"));
+  EXPECT_FALSE(Ask("/ServerData").contains("ServerCertifyData"));
+  EXPECT_FALSE(Give(5).contains("Diamond"));
+
+  const Json records = {{{"Count", 30}, {"AddTime", kStart}}};
+  Upload({{"Diamond", 130}, {"DiamondRecordList", records}});
+  EXPECT_EQ(Post("/PVEOfflineAdd", Json{{"UserID", m_User}, {"RecordList", records}}.dump())["Diamond"], "135");
+}
+
+TEST_F(LocalServerTest, BooksEachRecordOnceAndKeepsTheTotalInRange) {
+  const Json record = {{"Count", 10}, {"ReasonTypeId", 1}, {"ReasonContentId", 2}, {"AddTime", kStart}};
+  Json upload = {{"UserID", m_User}, {"RecordList", {record, record}}};
+  EXPECT_EQ(Post("/PVEOfflineAdd", upload.dump())["Diamond"], "20");
+  Restart();
+  upload["RecordList"].push_back(record);
+  upload["RecordList"][2]["AddTime"] = kStart + 1;
+  const Json reply = Post("/PVEOfflineAdd", upload.dump());
+  EXPECT_EQ(reply["Diamond"], "30");
+  EXPECT_EQ(Nested(reply["DiamondRecordSendData"]), upload);
+
+  EXPECT_EQ(Give(2147483647)["Diamond"], "2147483647");
+  EXPECT_EQ(Give(-2147483647 - 1)["Diamond"], "0");
+}
+
+TEST_F(LocalServerTest, TheShopChargesPaysAndRestocks) {
+  EXPECT_EQ(Buy(1)["Diamond"], "5");
+  EXPECT_EQ(Nested(Buy(1)["BoxData"])["Count"], 2);
+  EXPECT_EQ(Buy(2)["Diamond"], "17");
+  const Json refused = Buy(2);
+  EXPECT_EQ(refused["Notice"], "Not enough diamonds");
+  EXPECT_EQ(refused["Diamond"], "17");
+  EXPECT_FALSE(refused.contains("BoxData"));
+  EXPECT_EQ(Buy(4, 20002)["Diamond"], "32");
+  EXPECT_EQ(Buy(2)["Diamond"], "9");
+
+  m_Now += 2 * kHour;  // Noon for this player.
+  EXPECT_EQ(Nested(Buy(1)["BoxData"])["Count"], 1);
+  EXPECT_EQ(Buy(2)["Diamond"], "21");
+
+  for (const char* count : {"1", "2", "3", "4", "5"}) EXPECT_EQ(Ask("/FreshBoxCount")["UseRefreshCount"], count);
+  EXPECT_EQ(Ask("/FreshBoxCount")["Result"], "false");
+  EXPECT_EQ(Nested(Buy(4, 30001)["BoxData"])["Count"], 1);
+  EXPECT_EQ(Nested(Buy(1)["BoxData"])["Count"], 2);
+  m_Now += 12 * kHour;
+  EXPECT_EQ(Ask("/FreshBoxCount")["UseRefreshCount"], "1");
+}
+
+TEST_F(LocalServerTest, MissionsMoveTheirDiamonds) {
+  Give(100);
+  Upload({{"PVESid", 60}});
+  const std::pair<const char*, int> claims[] = {{"1&ReSign=False", 3},      {"1&ReSign=True", 6},
+                                                {"2&ReSign=False", 1 - 4},  {"2&ReSign=True", 1 - 4 - 10},
+                                                {"2&OldGot=True", 500 - 4}, {"3", 70}};
+  for (const auto& [query, change] : claims) {
+    const int before = Diamonds();
+    EXPECT_EQ(Ask("/GetActivityReward", std::string("&MissionSid=") + query)["Diamond"], std::to_string(before + change))
+        << query;
+  }
+}
+
+TEST_F(LocalServerTest, MailAndGiftCodesPayOnce) {
+  const Json news = Ask("/GetDataInfo");
+  EXPECT_LT(news["ActivityList"][0]["ShowTime"], news["LastCheckTime"]);
+  const std::string mail = "&MailID=" + news["MailList"].back()["ID"].get<std::string>();
+  EXPECT_FALSE(Ask("/OperMail", mail + "&Type=1").contains("Items"));
+  EXPECT_EQ(Ask("/OperMail", mail + "&Type=2")["Items"], news["MailList"].back()["Items"]);
+  EXPECT_EQ(Ask("/GetGiftCode", "&GiftCode=IRONSPIRE")["Diamond"], "300");
+
+  Restart();
+  EXPECT_EQ(Ask("/OperMail", mail + "&Type=1")["Status"], "2");
+  EXPECT_EQ(Ask("/OperMail", mail + "&Type=2")["Result"], "false");
+  EXPECT_EQ(Ask("/GetGiftCode", "&GiftCode=IRONSPIRE")["Result"], "false");
+  EXPECT_EQ(Ask("/GetDataInfo")["MailList"].size(), news["MailList"].size());
+  EXPECT_EQ(Diamonds(), 300);
+}
+
+TEST_F(LocalServerTest, AChampionshipRunsAndIsPaidByMail) {
+  Upload({{"PVESid", 20}});
+  EXPECT_EQ(Ask("/ChangeName", "&PlayerName=Ada")["PlayerName"], "Ada");
+  EXPECT_EQ(Ask("/ChangeName", "&PlayerName=Bea")["Result"], "false");
+  Give(60);
+  EXPECT_EQ(Ask("/ChangeName", "&PlayerName=Bea")["Diamond"], 10);
+  EXPECT_EQ(Ask("/JoinGroupRank", "&PlayerName=Bea")["RankRemainTime"], kDay);
+  EXPECT_EQ(Ask("/UpGroupRank", "&PveLevel=75")["Status"], "UpGroupRank");
+  Ask("/UpGroupRank", "&PveLevel=74");
+
+  m_Now += 12 * kHour;
+  Restart();
+  const Json board = Ask("/GetGroupRankList");
+  EXPECT_EQ(board["MyPassNum"], 55);
+  EXPECT_EQ(board["GroupRankList"][0]["UserId"], m_User);
+
+  m_Now += 12 * kHour;
+  Upload({{"PVESid", 500}});  // Too late to count.
+  EXPECT_EQ(Ask("/GetGroupRankState")["RankRemainTime"], 0);
+  const Json mails = Ask("/GetDataInfo")["MailList"];
+  EXPECT_EQ(mails[0]["Items"], board["GroupRankList"][1]["Reward"]);
+  EXPECT_EQ(Ask("/GetDataInfo")["MailList"], mails);
+}
+
+TEST_F(LocalServerTest, APhoneNumberLeadsToOneAccount) {
+  const std::string phone = "&PhoneNum=13800000000&Zone=86&Platform=19";
+  const Json unknown = Get("/SwitchPhone?CheckCode=123456" + phone);
+  EXPECT_EQ(Ask("/BindAccount", "&Platform=19&OpenID=" + unknown["OpenID"].get<std::string>())["Platform"], "19");
+  Restart();
+  EXPECT_EQ(Get("/SwitchPhone?CheckCode=123456" + phone)["UserID"], m_User);
+  EXPECT_FALSE(Get("/SwitchPhone?CheckCode=0" + phone).contains("UserID"));
+  EXPECT_EQ(Ask("/PhoneBind", phone)["Result"], "true");
+  EXPECT_FALSE(Get("/PhoneBind?UserID=other" + phone).contains("Platform"));
+}
+
+TEST_F(LocalServerTest, TellsAdultsFromMinorsAndKeepsNeitherNameNorNumber) {
+  const std::string check = "/idCardCheck?name=Zebedee&userID=" + m_User + "&idNum=";
+  EXPECT_EQ(Get(check + "11010120090301001X")["isAdult"], "1");
+  EXPECT_EQ(Get(check + "110101200903020011")["isAdult"], "0");
+  EXPECT_EQ(Get(check + "110101200913020011")["Result"], "false");
+  EXPECT_EQ(Get("/AdultCheck?&UserID=" + m_User)["Status"], "1");
+
+  m_Server.reset();
+  std::ifstream file(m_Folder / "server.sqlite");
+  const std::string bytes(std::istreambuf_iterator<char>(file), {});
+  EXPECT_NE(bytes.find(R"("IsVerified":true)"), std::string::npos);
+  EXPECT_EQ(bytes.find("Zebedee"), std::string::npos);
+  EXPECT_EQ(bytes.find("1101012009"), std::string::npos);
+}
+
+TEST_F(LocalServerTest, RefusesMalformedRequestsAndChangesNothing) {
+  Give(7);
+  const std::string halfValid = R"({"UserID":")" + m_User + R"(","RecordList":[{"Count":5},{"Count":"x"}]})";
+  const Json replies[] = {Get("/LoginHttpMessageProcessor?UserID="),
+                          Ask("/DiamondChange", "&ChangeNum=1x"),
+                          Ask("/DiamondChange", "&ChangeNum=99999999999"),
+                          Ask("/ChangeName", "&PlayerName=%FF%FE"),
+                          Ask("/OperMail", "&MailID='%20OR%201=1&Type=2"),
+                          Ask("/SaveHttpMessageProcessor"),
+                          Buy(999),
+                          Post("/SaveHttpMessageProcessor", "[1]"),
+                          Post("/SaveHttpMessageProcessor", R"({"UserID":5})"),
+                          Post("/PVEOfflineAdd", halfValid),
+                          Read(httplib::Client(m_Server->Url()).Post("/PVEOfflineAdd", "%=*", "text/plain"))};
+  for (const Json& reply : replies) EXPECT_EQ(reply["Result"], "false") << reply;
+  EXPECT_EQ(Post("/PVEOfflineAdd", R"({"UserID":")" + m_User + R"(","RecordList":[{"Count":5}]})")["Diamond"], "12");
+}
+
+TEST_F(LocalServerTest, ServesThePromotedPicturesAndNoOtherFile) {
+  const Json games = Ask("/GetMoreGame")["MoreGameList"];
+  ASSERT_FALSE(games.empty());
+  httplib::Client client(m_Server->Url());
+  for (const Json& game : games) {
+    for (const char* picture : {"Icon", "BG"}) {
+      EXPECT_EQ(client.Get(game[picture].get<std::string>().substr(m_Server->Url().size()))->status, 200);
+    }
+  }
+  EXPECT_EQ(client.Get("/pictures/../server.yaml")->status, 404);
+}
+
+}  // namespace
+}  // namespace server
