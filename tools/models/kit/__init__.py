@@ -1,0 +1,1 @@
+"""Shapes, rigs, clips, the glTF writer and the rasteriser that all recipes share."""

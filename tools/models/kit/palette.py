@@ -1,0 +1,47 @@
+"""The colours of the world. Values are sRGB."""
+
+from typing import NamedTuple
+
+
+class Paint(NamedTuple):
+    rgb: tuple
+    glows: bool = False
+
+    def shaded(self, factor):
+        return Paint(tuple(min(1.0, channel * factor) for channel in self.rgb), self.glows)
+
+
+def paint(code):
+    return Paint(tuple(channel / 255 for channel in bytes.fromhex(code)))
+
+
+def glow(code):
+    return Paint(paint(code).rgb, glows=True)
+
+
+# Defenders.
+WHITE = paint("eef3f8")
+SILVER = paint("b4c3d4")
+BLUE = paint("3f78bd")
+STEEL = paint("5f7796")
+NAVY = paint("27354f")
+CYAN = glow("4fe3ff")
+
+# Attackers.
+SOOT = paint("2a262c")
+IRON = paint("524b54")
+ASH = paint("857c80")
+RUST = paint("b8512a")
+BLOOD = paint("8f2a26")
+OCHRE = paint("d98e35")
+BONE = paint("e2d3b4")
+RED = glow("ff3b2e")
+ORANGE = glow("ff9a24")
+
+# Accents that tell one weapon or reward from another.
+GOLD = paint("f5b82e")
+BRASS = paint("b9801f")
+AMBER = glow("ffd45e")
+VIOLET = glow("c58bff")
+MINT = glow("6dffc0")
+FROST = glow("d2f6ff")
