@@ -1,0 +1,33 @@
+# The test programs and the play-through scripts. Services are process-wide, so CTest gives each test its own process.
+
+include(GoogleTest)
+include_directories(tests)
+
+add_module(test_support tests/support)
+target_precompile_headers(test_support PRIVATE ${precompiled_headers} <gmock/gmock.h> <gtest/gtest.h>)
+
+function(add_test_program area)
+  add_module(${area}_cases tests/${area})
+  target_precompile_headers(${area}_cases REUSE_FROM test_support)
+  add_program(${area}_tests ${area}_cases test_support GTest::gmock ${ARGN})
+  target_sources(${area}_tests PRIVATE tests/main.cpp)
+  add_dependencies(${area}_tests content)
+  gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+add_test_program(engine engine)
+add_test_program(server engine server)
+add_test_program(game engine game server)
+
+add_module(playtest_driver tests/playtest)
+target_precompile_headers(playtest_driver REUSE_FROM game)
+add_program(playtest playtest_driver engine game server)
+add_dependencies(playtest content)
+
+add_test(NAME Content.IsSound COMMAND playtest --check-content)
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${scripts})
+  cmake_path(GET script STEM name)
+  add_test(NAME Play.${name} COMMAND playtest ${script})
+  set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
+endforeach()

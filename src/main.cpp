@@ -1,0 +1,2 @@
+// TODO: stand-in
+int main() { return 0; }
