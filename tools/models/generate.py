@@ -1,9 +1,13 @@
 """Builds every model and portrait: generate.py OUT writes OUT/models/*.glb and OUT/sprites/portraits/icon_*.png."""
 
 import argparse
+import os
 from pathlib import Path
 
-import recipes  # noqa: F401 (fills the catalogue)
+# The matrices are tiny, and threads would only wait for one another.
+os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+
+import recipes  # Fills the catalogue.
 from kit import catalogue, gltf, raster
 
 

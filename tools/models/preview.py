@@ -29,7 +29,7 @@ def contact_sheet(names):
         low, high = mesh.bounds()
         print(f"{name:28}{len(mesh):6} triangles  size {(high - low).round(1)}")
         cells.append(raster.over(raster.portrait(mesh), CARD))
-        cells[-1][:40, :40] = raster.over(raster.portrait(mesh, 40, pitch=35), HAZE)
+        cells[-1][:40, :40] = raster.over(raster.portrait(mesh, 40), HAZE)
     cells += [np.ones_like(cells[0])] * (-len(cells) % COLUMNS)
     return np.vstack([np.hstack(cells[row:row + COLUMNS]) for row in range(0, len(cells), COLUMNS)])
 
@@ -39,7 +39,7 @@ def battle(stage):
     chance = random.Random(stage)
     slots = base.SLOTS[:(4, 13, 19)[stage]]
     tower = [base.shaft()]
-    for (radius, height, yaw), name in zip(slots, named("^main_")[stage:stage + 1] + named("^turret_")):
+    for (radius, height, yaw), name in zip(slots, named("^turret_main")[stage:stage + 1] + named("^turret_(?!main)")):
         tower.append((base.column(radius, height) + MODELS[name]().mesh().at(0, height, radius)).turned(yaw=yaw))
     pieces = [join(*tower).at(y=min(0, 2.5 * len(slots) - 20)), MODELS[f"wall_{stage + 1}_{stage + 1}"]().mesh()]
     for name in named("^monster_|^hero_") + named("^boss_")[stage::3]:

@@ -97,6 +97,11 @@ class Mesh:
         colours = np.where(chosen[:, None, None], paint.rgb, self.colours)
         return Mesh(self.corners, colours, self.glows | (chosen & paint.glows))
 
+    def faceted(self):
+        """Varies the glowing faces a little, since no light will show their shape."""
+        light = np.where(self.glows, 0.93 + 0.07 * (self.normals() @ (0.6, 0.7, 0.38)), 1)
+        return Mesh(self.corners, self.colours * light[:, None, None], self.glows)
+
     def grounded(self, height, darkest=0.65):
         """Darkens toward the ground, which stands in for ambient occlusion."""
         light = np.interp(self.corners[..., 1:2], (0, height), (darkest, 1))

@@ -79,10 +79,10 @@ class Model:
         self.nodes[name] = Node(name, parent, np.array(pivot, float), join(*meshes), facing)
         return self
 
-    def muzzles(self, *points, parent=None, group="Weapons", name="Muzzle"):
-        self.add(group, parent=parent)
+    def muzzles(self, *points, parent=None):
+        self.add("Weapons", parent=parent)
         for index, point in enumerate(points):
-            self.add(f"{name}{index}", parent=group, pivot=point)
+            self.add(f"Muzzle{index}", parent="Weapons", pivot=point)
         return self
 
     def clip(self, name, seconds, loop=False):

@@ -8,9 +8,13 @@ import numpy as np
 from .mesh import Mesh, rotation, unit
 
 SUPERSAMPLING = 2
+PORTRAIT_YAW = 222
+# Lifts the dark attackers off the navy panels.
+PORTRAIT_GAMMA = 0.85
 SUN = np.array([0.62, 0.56, 0.46])
 SKY, BOUNCE = np.array([0.56, 0.60, 0.68]), np.array([0.36, 0.34, 0.36])
 RIM = np.array([0.16, 0.24, 0.32])
+CREASE_SENSITIVITY = 110
 OUTLINE = np.array([0.04, 0.06, 0.11])
 
 
@@ -22,7 +26,18 @@ def lit(mesh, to_sun, exposure=1.0):
     return Mesh(mesh.corners, mesh.colours * light[:, None], mesh.glows)
 
 
-def fill(mesh, pixels, width, height):
+def crease_shade(nearness, reach):
+    """Darkens what lies just behind something else, within `reach` pixels of its edge."""
+    hidden = np.zeros_like(nearness)
+    steps = [(round(reach * share * x), round(reach * share * y))
+             for share in (0.12, 0.45, 1) for x, y in ((1, 0), (0, 1), (0.7, 0.7), (0.7, -0.7))]
+    for x, y in steps:
+        around = (np.roll(nearness, (y, x), (0, 1)) + np.roll(nearness, (-y, -x), (0, 1))) / 2
+        hidden += ((around - nearness) * CREASE_SENSITIVITY / nearness.max()).clip(0, 1)
+    return 1 - 0.6 * hidden / len(steps)
+
+
+def fill(mesh, pixels, width, height, crease=0):
     """Draws triangles whose corners lie at `pixels`, each (x, y, nearness), with the origin at the top left."""
     nearness = np.zeros((height, width), np.float32)
     owner = np.full((height, width), -1)
@@ -47,6 +62,9 @@ def fill(mesh, pixels, width, height):
     image = np.zeros((height, width, 4), np.float32)
     image[ys, xs, :3] = gradients[:, 0] * xs[:, None] + gradients[:, 1] * ys[:, None] + gradients[:, 2]
     image[ys, xs, 3] = 1
+    if crease:
+        shade = crease_shade(nearness, crease)[ys, xs]
+        image[ys, xs, :3] *= np.where(mesh.glows[owner[ys, xs]], 1, shade)[:, None]
     return image.clip(0, 1)
 
 
@@ -61,22 +79,22 @@ def downsampled(image):
 
 def outlined(image, thickness):
     """A dark edge keeps a portrait apart from whatever colour its card has."""
-    solid = image[..., 3] > 0
-    grown = solid
-    for step in range(thickness):
-        grown = grown | np.roll(grown, 1, 0) | np.roll(grown, -1, 0)
-        across = grown if step % 2 else solid
-        solid = grown = grown | np.roll(across, 1, 1) | np.roll(across, -1, 1)
+    grown = image[..., 3] > 0
+    for _ in range(thickness):
+        grown = np.any([grown] + [np.roll(grown, step, axis) for step in (-1, 1) for axis in (0, 1)], axis=0)
     image[grown & (image[..., 3] == 0)] = (*OUTLINE, 1)
     return image
 
 
-def portrait(mesh, size=256, pitch=22, yaw=218):
+def portrait(mesh, size=256):
     """A three-quarter view from the front that fills the frame."""
-    view = mesh.transformed(rotation(pitch, yaw).T)
-    view = lit(view, to_sun=(-0.45, 0.75, -0.6), exposure=1.06)
-    rim = (view.normals() @ unit((0.9, 0.3, 0.25))).clip(0) ** 2 * ~view.glows
-    view = Mesh(view.corners, view.colours + rim[:, None, None] * RIM, view.glows)
+    low, high = mesh.bounds()
+    # The flatter the subject, the more it is seen from above.
+    pitch = np.interp((high - low)[1] / (high - low).max(), (0.3, 0.9), (38, 16))
+    view = mesh.transformed(rotation(pitch, PORTRAIT_YAW).T)
+    view = lit(view, to_sun=(0.35, 0.62, -0.7), exposure=1.03)
+    rim = (view.normals() @ unit((-0.9, 0.3, 0.25))).clip(0) ** 2 * ~view.glows
+    view = Mesh(view.corners, (view.colours + rim[:, None, None] * RIM) ** PORTRAIT_GAMMA, view.glows)
     low, high = view.bounds()
     points = view.corners - (low + high) / 2
     nearness = 1 / (points[..., 2:] + 3 * (high - low).max())
@@ -84,7 +102,8 @@ def portrait(mesh, size=256, pitch=22, yaw=218):
     low, high = flat.min(axis=(0, 1)), flat.max(axis=(0, 1))
     full = size * SUPERSAMPLING
     flat = (flat - (low + high) / 2) * 0.92 * full / (high - low).max() + full / 2
-    return downsampled(outlined(fill(view, np.concatenate([flat, nearness], axis=2), full, full), full // 128))
+    image = fill(view, np.concatenate([flat, nearness], axis=2), full, full, crease=full // 32)
+    return downsampled(outlined(image, full // 128))
 
 
 def over(image, background):

@@ -11,6 +11,8 @@ RIDGED = [(.5, .05), (0, .5), (-.5, .05), (-.3, -.5), (.3, -.5)]
 DIAMOND = [(.5, 0), (0, .5), (-.5, 0), (0, -.5)]
 SQUARE = [(.5, -.5), (.5, .5), (-.5, .5), (-.5, -.5)]
 
+SHARPEST_MITRE = 0.6
+
 
 def face(points, paint):
     """A one-sided polygon. Its first point must see all the others."""
@@ -31,7 +33,7 @@ def loft(rings, paints, capped=True):
     solid = join(skin, face(rings[0], paints[0]).flipped(), face(rings[-1], paints[-1]))
     mesh = solid if capped else skin
     mesh = mesh[np.linalg.norm(mesh.area_vectors(), axis=1) > 1e-7]
-    return mesh.flipped() if solid.volume() < 0 else mesh
+    return (mesh.flipped() if solid.volume() < 0 else mesh).faceted()
 
 
 def block(width, height, depth, paint, taper=1.0, lean=0.0, bevel=0.0):
@@ -85,13 +87,18 @@ def limb(joints, paints, sides=4):
     """Swept through joints (x, y, z, radius): legs, tails, horns, pipes and branches."""
     joints = np.asarray(joints, float)
     steps = unit(np.diff(joints[:, :3], axis=0))
-    tangents = unit(np.vstack([steps[:1], steps[:-1] + steps[1:], steps[-1:]]))
+    arrivals = np.vstack([steps[:1], steps])
+    tangents = unit(arrivals + np.vstack([steps, steps[-1:]]))
     across = np.array([1.0, 0, 0] if abs(tangents[0][0]) < 0.9 else [0, 0, 1.0])
     angles = (np.arange(sides)[:, None] + 0.5) * 2 * np.pi / sides
     rings = []
-    for joint, tangent in zip(joints, tangents):
-        across = unit(across - tangent * (across @ tangent))
-        rings.append(joint[:3] + joint[3] * (np.cos(angles) * across + np.sin(angles) * np.cross(tangent, across)))
+    across = unit(across - steps[0] * (across @ steps[0]))
+    for joint, arrival, tangent in zip(joints, arrivals, tangents):
+        ring = np.cos(angles) * across + np.sin(angles) * np.cross(arrival, across)
+        # Mitred like a picture frame, so that a bend neither pinches nor twists.
+        ring -= np.outer(ring @ tangent, arrival) / max(arrival @ tangent, SHARPEST_MITRE)
+        rings.append(joint[:3] + joint[3] * ring)
+        across = across - 2 * tangent * (across @ tangent)
     return loft(rings, paints)
 
 

@@ -48,13 +48,14 @@ class Land:
     def __init__(self, seed, relief, colouring):
         self.chance = random.Random(seed)
         self.relief = relief
-        self.pieces = [self._ground(colouring)]
+        self.colouring = colouring
+        self.pieces = [self._ground()]
         self.taken = []
 
     def height(self, points):
-        return np.interp(distance(points), (FLAT_RADIUS + 2, 120, 150, 220), (0, 13, 26, 55)) * self.relief(points)
+        return np.interp(distance(points), (FLAT_RADIUS + 2, 120, 150, 220), (0, 9, 19, 38)) * self.relief(points)
 
-    def _ground(self, colouring):
+    def _ground(self):
         rings = [[(0, 0, 0)]]
         for ring, radius in enumerate(RING_RADII[1:], 1):
             rings.append([polar((i + self.chance.uniform(-0.25, 0.25)) * 60 / ring, radius + self.chance.uniform(-1, 1))
@@ -70,8 +71,8 @@ class Land:
         corners = np.array(triangles)
         corners[..., 1] = self.height(corners)
         # Half of a facet's colour is its own, which shows the facets as brush strokes.
-        own = colouring(corners.mean(axis=1)) * [[self.chance.uniform(0.975, 1.025)] for _ in triangles]
-        return Mesh(corners, (colouring(corners) + own[:, None]) / 2, [False] * len(corners))
+        own = self.colouring(corners.mean(axis=1)) * [[self.chance.uniform(0.975, 1.025)] for _ in triangles]
+        return Mesh(corners, (self.colouring(corners) + own[:, None]) / 2, [False] * len(corners))
 
     def cliffs(self, paints, flattest=0.86):
         """Bares the steep faces of the rim, in strata."""
@@ -98,10 +99,18 @@ class Land:
         self.taken.append((x, z, 16))
         self.put(mesh.turned(yaw=yaw + 180), x, z)
 
-    def strew(self, recipe, count, nearest, farthest, sizes=(0.7, 1.3), yaws=(0, 360)):
+    def strew(self, recipe, count, nearest, farthest, sizes=(0.7, 1.3)):
         for _ in range(count):
-            mesh = recipe(self.chance).scaled(self.chance.uniform(*sizes)).turned(yaw=self.chance.uniform(*yaws))
+            mesh = recipe(self.chance).scaled(self.chance.uniform(*sizes)).turned(yaw=self.chance.uniform(0, 360))
             self.put(mesh, *self.spot(nearest, farthest, distance(mesh.corners).max() * 0.7))
+
+    def heap(self, recipe, count, nearest, farthest, yaw):
+        """Low relief in the ground's own colour, paler toward the crest, all lying one way."""
+        for _ in range(count):
+            mesh = recipe(self.chance).turned(yaw=yaw + self.chance.uniform(-15, 15)).above_ground()
+            x, z = self.spot(nearest, farthest, distance(mesh.corners).max() * 0.7)
+            corners = mesh.at(x, 0, z).corners
+            self.pieces.append(Mesh(corners, self.colouring(corners) * (1 + 0.12 * corners[..., 1:2]), mesh.glows))
 
     def pool(self, yaw, radius, size, paints, corners=14):
         """Nested flat shapes, the first paint outermost. Gives the middle."""

@@ -12,7 +12,10 @@ from kit.model import Model
 from kit.palette import AMBER, BLUE, CYAN, GOLD, NAVY, SILVER, STEEL, VIOLET, WHITE, Paint, paint
 from kit.shapes import block, crag, fin, gem, lathe, limb, panel
 
+from .turrets import turret_main_cannon
+
 TOWER_HEIGHT = 26
+STRIKE_HEIGHT = 60
 WALL_RADII = (10, 13.75, 17.5)
 WALL_HEIGHTS = (2.8, 3.4, 4.0)
 WALL_SIDES = 12
@@ -70,8 +73,9 @@ def base_tower():
         stowed = polar(yaw, -radius * 0.7, -2) if radius <= TIERS[0][0] else (0, -height, 0)
         # Columns leave their holders at the event, so they must be at rest well before it.
         born.move(f"Holder{slot}", {0: stowed, 0.55: (0, 0.4, 0), 0.7: 0, 1: 0})
-    tower.add("SkillWeapons", parent="Model")
-    tower.muzzles((0, TOWER_HEIGHT + 5, 0), parent="SkillWeapons", group="SkillMount0", name="SkillMuzzle")
+    # Strikes fall from the sky, however tall the tower is.
+    tower.add("SkillWeapons").add("SkillMount0", parent="SkillWeapons", pivot=(0, STRIKE_HEIGHT, 0))
+    tower.add("SkillMuzzle0", parent="SkillMount0", facing=(90, 0, 0))
     tower.add("HPTarget", parent="Model", pivot=(0, TOWER_HEIGHT + 7, 0))
     return tower.add("Center", pivot=(0, 3, 0))
 
@@ -177,8 +181,9 @@ def wreck(skin, stage):
 
 
 def skin_portrait(skin):
-    crown = base_tower().nodes["Tower"].mesh + join(*(column(radius, height).turned(yaw=yaw) for radius, height, yaw in SLOTS[:7]))
-    return (crown.at(y=-8.6).above_ground() + wall(skin, 1).mesh()).turned(yaw=140)
+    crown = shaft() + join(*(column(radius, height).turned(yaw=yaw) for radius, height, yaw in SLOTS[:7]))
+    crown += turret_main_cannon().mesh().turned(yaw=220).at(y=TOWER_HEIGHT)
+    return (crown.scaled(0.75) + wall(skin, 1).mesh()).turned(yaw=140)
 
 
 for number, each_skin in SKINS.items():

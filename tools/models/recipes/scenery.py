@@ -2,7 +2,7 @@
 
 from kit.mesh import join, polar
 from kit.palette import BONE, IRON, RUST, SOOT, glow, paint
-from kit.shapes import HEXAGON, block, crag, fin, hoop, hull, lathe, limb, loft, patch, spike
+from kit.shapes import HEXAGON, block, crag, fin, hull, lathe, limb, loft, patch, spike
 
 SNOW = paint("e4edf5")
 SLATE = paint("66758c")
@@ -16,6 +16,7 @@ CACTUS = paint("5d8c4e")
 LEAF = paint("3f9150")
 BASALT = paint("463d47")
 CINDER = paint("6d5c5e")
+DRUM = paint("6f8a5a")
 LAVA = glow("ff6a1c")
 HOT_LAVA = glow("ffc23e")
 
@@ -32,25 +33,25 @@ def boulder(side, top, chance):
     return crag([(1.7, 0), (2.1, 1.2), (1.6, 2.4), (0.7, 3.0)], side, chance, 6).topped(top).grounded(2)
 
 
-def drift(colour, chance):
+def drift(chance):
     """A low crescent that the wind has heaped."""
-    length = chance.uniform(4, 7)
+    length = chance.uniform(5, 9)
     ribs = [(-length, -1.6, 0), (-length / 2.5, 0, 0.8), (length / 2.5, 0, 1), (length, -1.8, 0)]
-    return loft([[(x, 0, z + 2.4 * size), (x, 0.75 * size, z), (x, 0, z - 1.1 * size)] for x, z, size in ribs], colour)
+    return loft([[(x, 0, z + 3.6 * size), (x, 0.7 * size, z), (x, 0, z - 1.7 * size)] for x, z, size in ribs], SNOW)
 
 
 def tuft(colour, chance):
     return join(*(spike(polar(yaw, 0.25), polar(yaw + chance.uniform(-30, 30), 0.9, chance.uniform(0.9, 1.5)), 0.3, colour)
-                  for yaw in (0, 120, 240))).grounded(1)
+                  for yaw in (0, 120, 240)))
 
 
 def shards(colour, tip, chance, count=3):
     def shard(index):
-        height = 4.0 if index == 0 else chance.uniform(1.8, 3)
-        piece = lathe([(0.5, -0.3), (0.75, height * 0.7), (0, height)], [colour, tip], 4)
-        return piece.turned(chance.uniform(25, 40) if index else 6, index * 360 / (count - 1))
+        height = 4.0 if index == 0 else chance.uniform(2.4, 3.4)
+        piece = lathe([(0.45, -0.3), (0.62, height * 0.75), (0, height)], [colour, tip], 4)
+        return piece.turned(chance.uniform(30, 48) if index else 6, index * 360 / (count - 1))
 
-    return join(*(shard(index) for index in range(count))).grounded(2, 0.75)
+    return join(*(shard(index) for index in range(count))).grounded(2, 0.9)
 
 
 def pine(_chance):
@@ -142,4 +143,4 @@ def shipwreck():
 
 
 def drum():
-    return lathe([(0.9, 0), (0.9, 2.4)], RUST).topped(IRON) + hoop(1.02, 0.14, 0.3, SOOT, 8).row(2, y=1.0).at(y=1.2)
+    return lathe([(0.9, 0), (0.95, 0.9), (0.95, 1.5), (0.9, 2.4)], [DRUM, PALE_STONE, DRUM], 7).topped(SLATE)
