@@ -31,17 +31,20 @@ def contact_sheet(names):
         cells.append(raster.over(raster.portrait(mesh), CARD))
         cells[-1][:40, :40] = raster.over(raster.portrait(mesh, 40), HAZE)
     cells += [np.ones_like(cells[0])] * (-len(cells) % COLUMNS)
-    return np.vstack([np.hstack(cells[row:row + COLUMNS]) for row in range(0, len(cells), COLUMNS)])
+    return np.vstack([np.hstack(cells[row : row + COLUMNS]) for row in range(0, len(cells), COLUMNS)])
 
 
 def battle(stage):
     """The base at a wall stage, armed and under attack."""
     chance = random.Random(stage)
-    slots = base.SLOTS[:(4, 13, 19)[stage]]
+    slots = base.SLOTS[: (4, 13, 19)[stage]]
     tower = [base.shaft()]
-    for (radius, height, yaw), name in zip(slots, named("^turret_main")[stage:stage + 1] + named("^turret_(?!main)")):
+    for (radius, height, yaw), name in zip(slots, named("^turret_main")[stage : stage + 1] + named("^turret_(?!main)")):
         tower.append((base.column(radius, height) + MODELS[name]().mesh().at(0, height, radius)).turned(yaw=yaw))
-    pieces = [join(*tower).at(y=min(0, 2.5 * len(slots) - 20)), MODELS[f"wall_{stage + 1}_{stage + 1}"]().mesh()]
+    pieces = [
+        join(*tower).at(y=min(0, 2.5 * len(slots) - 20)),
+        MODELS[f"wall_{list(base.SKINS)[stage]}_{stage + 1}"]().mesh(),
+    ]
     for name in named("^monster_|^hero_") + named("^boss_")[stage::3]:
         yaw = chance.choice((75, 75, 255)) + chance.uniform(-35, 35)
         pieces.append(MODELS[name]().mesh().turned(yaw=yaw + 180).at(*polar(yaw, chance.uniform(23, 55))))
@@ -52,10 +55,12 @@ def camera_view(mesh, pitch, width=450, height=800):
     view = raster.lit(mesh, to_sun=(-0.3, 0.8, 0.5), exposure=0.95).at(y=-5).transformed(rotation(pitch, 75).T).at(z=96)
     view = view[view.corners[..., 2].min(axis=1) > 1]
     depth = view.corners[..., 2:]
-    view = Mesh(view.corners, view.colours + (HAZE - view.colours) * (1 - np.exp(-(depth / 380) ** 2)), view.glows)
+    view = Mesh(view.corners, view.colours + (HAZE - view.colours) * (1 - np.exp(-((depth / 380) ** 2))), view.glows)
     width, height = width * raster.SUPERSAMPLING, height * raster.SUPERSAMPLING
     flat = view.corners[..., :2] / depth * (1, -1) * height / 2 / np.tan(np.radians(30)) + (width / 2, height / 2)
-    return raster.over(raster.downsampled(raster.fill(view, np.concatenate([flat, 1 / depth], axis=2), width, height)), HAZE)
+    return raster.over(
+        raster.downsampled(raster.fill(view, np.concatenate([flat, 1 / depth], axis=2), width, height)), HAZE
+    )
 
 
 def map_views(names):

@@ -42,6 +42,7 @@ def striding(swing=32, bob=0.12):
 
 def scuttling(step=0.35):
     """LegsA and LegsB take turns to lift and reach forward."""
+
     def motion(clip):
         back, lifted, front = (0, 0, -step), (0, step * 0.8, 0), (0, 0, step)
         clip.move("LegsA", {0: back, 0.25: lifted, 0.5: front, 1: back})
@@ -104,5 +105,7 @@ def tank_clips(model, drive, kick, idle=NOTHING):
     height = model.nodes["RotateRoot"].pivot[1]
     model.clips["Land"].move("RotateRoot", {0: 0, 0.2: (0, -0.32 * height, 0), 0.6: (0, 0.07 * height, 0), 1: 0})
     blown_off = (height * 1.6, -height * 0.8, -height * 0.6)
-    model.clips["Death"].move("RotateRoot", {0: 0, 0.4: (height * 0.8, height * 1.2, -height * 0.3), 0.8: blown_off, 1: blown_off})
+    model.clips["Death"].move(
+        "RotateRoot", {0: 0, 0.4: (height * 0.8, height * 1.2, -height * 0.3), 0.8: blown_off, 1: blown_off}
+    )
     return model

@@ -18,8 +18,15 @@ def quaternions(angles):
     """Rows of the game's (pitch, yaw, roll) as glTF's (x, y, z, w)."""
     half = np.radians(np.asarray(angles, float)).T / 2
     (cp, cy, cr), (sp, sy, sr) = np.cos(half), np.sin(half)
-    return np.stack([cy * sp * cr + sy * cp * sr, cy * sp * sr - sy * cp * cr,
-                     sy * sp * cr - cy * cp * sr, cy * cp * cr + sy * sp * sr], axis=-1)
+    return np.stack(
+        [
+            cy * sp * cr + sy * cp * sr,
+            cy * sp * sr - sy * cp * cr,
+            sy * sp * cr - cy * cp * sr,
+            cy * cp * cr + sy * sp * sr,
+        ],
+        axis=-1,
+    )
 
 
 class _Writer:
@@ -34,19 +41,31 @@ class _Writer:
         view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": values.nbytes}
         self.views.append(view | ({"target": target} if target else {}))
         self.data += values.tobytes() + bytes(-values.nbytes % 4)
-        self.accessors.append({"bufferView": len(self.views) - 1, "componentType": component, "count": len(values),
-                               "type": {1: "SCALAR", 3: "VEC3", 4: "VEC4"}[values.shape[1]],
-                               "min": values.min(axis=0).tolist(), "max": values.max(axis=0).tolist()})
+        self.accessors.append(
+            {
+                "bufferView": len(self.views) - 1,
+                "componentType": component,
+                "count": len(values),
+                "type": {1: "SCALAR", 3: "VEC3", 4: "VEC4"}[values.shape[1]],
+                "min": values.min(axis=0).tolist(),
+                "max": values.max(axis=0).tolist(),
+            }
+        )
         return len(self.accessors) - 1
 
     def primitive(self, mesh, material):
         normals = np.repeat(mesh.normals()[:, None], 3, axis=1)
         corners = np.concatenate([mesh.corners, normals, mesh.colours.clip(0, 1)], axis=2).reshape(-1, 9)
         vertices, indices = np.unique(corners.round(4) + 0.0, axis=0, return_inverse=True)
-        attributes = {name: self.accessor(values, target=VERTEX_BUFFER)
-                      for name, values in zip(("POSITION", "NORMAL", "COLOR_0"), np.hsplit(vertices, 3))}
-        return {"attributes": attributes, "material": material,
-                "indices": self.accessor(indices, UNSIGNED_SHORT, INDEX_BUFFER)}
+        attributes = {
+            name: self.accessor(values, target=VERTEX_BUFFER)
+            for name, values in zip(("POSITION", "NORMAL", "COLOR_0"), np.hsplit(vertices, 3))
+        }
+        return {
+            "attributes": attributes,
+            "material": material,
+            "indices": self.accessor(indices, UNSIGNED_SHORT, INDEX_BUFFER),
+        }
 
     def node(self, node):
         entry = {"name": node.name, "translation": (self.model.offset(node) * NEGATE_X).round(4).tolist()}
@@ -58,8 +77,12 @@ class _Writer:
             mesh = node.mesh.at(*-node.pivot).reflected()
             parts = enumerate((mesh[~mesh.glows], mesh[mesh.glows]))
             entry["mesh"] = len(self.meshes)
-            self.meshes.append({"name": node.name,
-                                "primitives": [self.primitive(part, material) for material, part in parts if len(part)]})
+            self.meshes.append(
+                {
+                    "name": node.name,
+                    "primitives": [self.primitive(part, material) for material, part in parts if len(part)],
+                }
+            )
         return entry
 
     def children(self, parent):
@@ -74,16 +97,28 @@ class _Writer:
                 values = quaternions(values)
             channels.append({"sampler": len(samplers), "target": {"node": self.index_of[name], "path": path}})
             samplers.append({"input": self.accessor(shares * clip.seconds), "output": self.accessor(values)})
-        return {"name": clip.name, "samplers": samplers, "channels": channels,
-                "extras": {"loop": clip.loop, "events": clip.events}}
+        return {
+            "name": clip.name,
+            "samplers": samplers,
+            "channels": channels,
+            "extras": {"loop": clip.loop, "events": clip.events},
+        }
 
     def document(self):
         nodes = [self.node(node) for node in self.model.nodes.values()]
         animations = [self.animation(clip) for clip in self.model.clips.values()]
-        document = {"asset": {"version": "2.0"}, "extensionsUsed": ["KHR_materials_unlit"], "scene": 0,
-                    "scenes": [{"nodes": self.children(None)}], "nodes": nodes, "meshes": self.meshes,
-                    "materials": MATERIALS, "accessors": self.accessors, "bufferViews": self.views,
-                    "buffers": [{"byteLength": len(self.data)}]}
+        document = {
+            "asset": {"version": "2.0"},
+            "extensionsUsed": ["KHR_materials_unlit"],
+            "scene": 0,
+            "scenes": [{"nodes": self.children(None)}],
+            "nodes": nodes,
+            "meshes": self.meshes,
+            "materials": MATERIALS,
+            "accessors": self.accessors,
+            "bufferViews": self.views,
+            "buffers": [{"byteLength": len(self.data)}],
+        }
         return document | ({"animations": animations} if animations else {})
 
 
@@ -91,5 +126,7 @@ def encode(model):
     writer = _Writer(model)
     text = json.dumps(writer.document(), separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.data), b"BIN\0") + writer.data
+    chunks = (
+        struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.data), b"BIN\0") + writer.data
+    )
     return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks

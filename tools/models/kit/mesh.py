@@ -116,9 +116,11 @@ class Mesh:
 
 def join(*meshes):
     meshes = (Mesh(),) + meshes
-    return Mesh(np.concatenate([mesh.corners for mesh in meshes]),
-                np.concatenate([mesh.colours for mesh in meshes]),
-                np.concatenate([mesh.glows for mesh in meshes]))
+    return Mesh(
+        np.concatenate([mesh.corners for mesh in meshes]),
+        np.concatenate([mesh.colours for mesh in meshes]),
+        np.concatenate([mesh.glows for mesh in meshes]),
+    )
 
 
 def painted(triangles, paint):

@@ -13,6 +13,7 @@ EASING_STEPS = 3
 @dataclass
 class Node:
     """`pivot` and `mesh` are in the model's space. Only a node without mesh or children may have a `facing`."""
+
     name: str
     parent: str | None
     pivot: np.ndarray
@@ -23,6 +24,7 @@ class Node:
 @dataclass
 class Clip:
     """Keys are a list, evenly spaced, or a dict from a share of the clip's length; they are relative to the rest pose."""
+
     name: str
     seconds: float
     loop: bool = False
@@ -60,8 +62,10 @@ class Clip:
         within = steps % 1
         eased = np.floor(steps) + within * within * (3 - 2 * within)
         indices = np.arange(len(keys))
-        self.tracks[node, path] = (np.interp(steps, indices, list(keys)),
-                                   np.stack([np.interp(eased, indices, axis) for axis in values.T], axis=1))
+        self.tracks[node, path] = (
+            np.interp(steps, indices, list(keys)),
+            np.stack([np.interp(eased, indices, axis) for axis in values.T], axis=1),
+        )
         return self
 
 
@@ -109,8 +113,10 @@ class Model:
     def complete_tracks(self, clip):
         """The clip's tracks, and the rest pose for whatever only other clips move, so that no pose is left behind."""
         moved = sorted({target for other in self.clips.values() for target in other.tracks})
-        return {(node, path): clip.tracks.get((node, path), (np.array([0.0, 1.0]), np.array([REST[path]] * 2, float)))
-                for node, path in moved}
+        return {
+            (node, path): clip.tracks.get((node, path), (np.array([0.0, 1.0]), np.array([REST[path]] * 2, float)))
+            for node, path in moved
+        }
 
 
 def still(*meshes):

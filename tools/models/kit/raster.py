@@ -29,8 +29,11 @@ def lit(mesh, to_sun, exposure=1.0):
 def crease_shade(nearness, reach):
     """Darkens what lies just behind something else, within `reach` pixels of its edge."""
     hidden = np.zeros_like(nearness)
-    steps = [(round(reach * share * x), round(reach * share * y))
-             for share in (0.12, 0.45, 1) for x, y in ((1, 0), (0, 1), (0.7, 0.7), (0.7, -0.7))]
+    steps = [
+        (round(reach * share * x), round(reach * share * y))
+        for share in (0.12, 0.45, 1)
+        for x, y in ((1, 0), (0, 1), (0.7, 0.7), (0.7, -0.7))
+    ]
     for x, y in steps:
         around = (np.roll(nearness, (y, x), (0, 1)) + np.roll(nearness, (-y, -x), (0, 1))) / 2
         hidden += ((around - nearness) * CREASE_SENSITIVITY / nearness.max()).clip(0, 1)
@@ -73,7 +76,7 @@ def downsampled(image):
     offsets = range(SUPERSAMPLING)
     total = sum(image[y::SUPERSAMPLING, x::SUPERSAMPLING] for y in offsets for x in offsets)
     total[..., :3] /= np.maximum(total[..., 3:], 1e-6)
-    total[..., 3] /= SUPERSAMPLING ** 2
+    total[..., 3] /= SUPERSAMPLING**2
     return total
 
 
@@ -119,4 +122,9 @@ def encode_png(image):
     height, width = image.shape[:2]
     rows = np.pad((image * 255).round().astype(np.uint8).reshape(height, -1), ((0, 0), (1, 0)))
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows.tobytes())) + chunk(b"IEND", b"")
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", header)
+        + chunk(b"IDAT", zlib.compress(rows.tobytes()))
+        + chunk(b"IEND", b"")
+    )

@@ -5,11 +5,20 @@ import numpy as np
 from .mesh import join, painted, polar, unit
 
 # Cross-sections for `hull`, one unit wide and high.
-CHAMFERED = [(.5, -.25), (.5, .2), (.28, .5), (-.28, .5), (-.5, .2), (-.5, -.25), (-.32, -.5), (.32, -.5)]
-HEXAGON = [(.5, 0), (.27, .5), (-.27, .5), (-.5, 0), (-.27, -.5), (.27, -.5)]
-RIDGED = [(.5, .05), (0, .5), (-.5, .05), (-.3, -.5), (.3, -.5)]
-DIAMOND = [(.5, 0), (0, .5), (-.5, 0), (0, -.5)]
-SQUARE = [(.5, -.5), (.5, .5), (-.5, .5), (-.5, -.5)]
+CHAMFERED = [
+    (0.5, -0.25),
+    (0.5, 0.2),
+    (0.28, 0.5),
+    (-0.28, 0.5),
+    (-0.5, 0.2),
+    (-0.5, -0.25),
+    (-0.32, -0.5),
+    (0.32, -0.5),
+]
+HEXAGON = [(0.5, 0), (0.27, 0.5), (-0.27, 0.5), (-0.5, 0), (-0.27, -0.5), (0.27, -0.5)]
+RIDGED = [(0.5, 0.05), (0, 0.5), (-0.5, 0.05), (-0.3, -0.5), (0.3, -0.5)]
+DIAMOND = [(0.5, 0), (0, 0.5), (-0.5, 0), (0, -0.5)]
+SQUARE = [(0.5, -0.5), (0.5, 0.5), (-0.5, 0.5), (-0.5, -0.5)]
 
 SHARPEST_MITRE = 0.6
 
@@ -38,10 +47,13 @@ def loft(rings, paints, capped=True):
 
 def block(width, height, depth, paint, taper=1.0, lean=0.0, bevel=0.0):
     """Centred. The top is `taper` times the bottom in size and lies `lean` further forward."""
+
     def ring(share, inset=0.0):
         scale = 1 + (taper - 1) * share
-        return [(x * (width * scale - 2 * inset), height * (share - 0.5), z * (depth * scale - 2 * inset) + lean * share)
-                for x, z in SQUARE]
+        return [
+            (x * (width * scale - 2 * inset), height * (share - 0.5), z * (depth * scale - 2 * inset) + lean * share)
+            for x, z in SQUARE
+        ]
 
     return loft([ring(0), ring(1 - bevel / height), ring(1, bevel)] if bevel else [ring(0), ring(1)], paint)
 
@@ -70,7 +82,7 @@ def hoop(radius, width, height, paint, sides=10):
 
 def ball(radius, paints, sides=6):
     """Three bands: bottom, belt and top."""
-    return lathe([(radius * r, radius * y) for r, y in ((.5, -.9), (1, -.3), (1, .3), (.5, .9))], paints, sides)
+    return lathe([(radius * r, radius * y) for r, y in ((0.5, -0.9), (1, -0.3), (1, 0.3), (0.5, 0.9))], paints, sides)
 
 
 def gem(radius, height, paint, sides=4):
@@ -129,9 +141,13 @@ def patch(outline, paint, y=0.0):
 
 def crag(profile, paints, chance, sides=5, roughness=0.22):
     """A lathe with every point knocked out of true."""
+
     def point(side, radius, y):
         yaw = (side + chance.uniform(-roughness, roughness)) * 360 / sides
-        return polar(yaw, radius * (1 + chance.uniform(-roughness, roughness)),
-                     y + min(y, radius) * chance.uniform(-roughness, roughness) * 0.6)
+        return polar(
+            yaw,
+            radius * (1 + chance.uniform(-roughness, roughness)),
+            y + min(y, radius) * chance.uniform(-roughness, roughness) * 0.6,
+        )
 
     return loft([[point(side, radius, y) for side in range(sides)] for radius, y in profile], paints)

@@ -10,7 +10,7 @@ from .shapes import patch
 
 FLAT_RADIUS = 100
 # Rings of 6, 12, 18... points: small facets near the camera, large ones in the fog.
-RING_RADII = [2.9 * ring + 0.105 * ring ** 2 for ring in range(21)] + [109, 120, 134, 152, 180, 220]
+RING_RADII = [2.9 * ring + 0.105 * ring**2 for ring in range(21)] + [109, 120, 134, 152, 180, 220]
 CENTRE_NODE_RADIUS = 48
 SECTORS = 6
 # Flat marks lie in layers this far apart.
@@ -22,9 +22,9 @@ def noise(points, size, seed):
     chance = random.Random(seed)
     total = 0
     for wave in range(7):
-        direction = np.array(polar(chance.uniform(0, 360), 3.2 * 1.22 ** wave / size))
+        direction = np.array(polar(chance.uniform(0, 360), 3.2 * 1.22**wave / size))
         bend = np.sin(points @ np.array(polar(chance.uniform(0, 360), 2.4 / size)) + chance.uniform(0, 6))
-        total = total + np.sin(points @ direction + bend + chance.uniform(0, 6)) / 1.15 ** wave
+        total = total + np.sin(points @ direction + bend + chance.uniform(0, 6)) / 1.15**wave
     return (0.5 + total / 6).clip(0, 1)
 
 
@@ -58,8 +58,12 @@ class Land:
     def _ground(self):
         rings = [[(0, 0, 0)]]
         for ring, radius in enumerate(RING_RADII[1:], 1):
-            rings.append([polar((i + self.chance.uniform(-0.25, 0.25)) * 60 / ring, radius + self.chance.uniform(-1, 1))
-                          for i in range(6 * ring)])
+            rings.append(
+                [
+                    polar((i + self.chance.uniform(-0.25, 0.25)) * 60 / ring, radius + self.chance.uniform(-1, 1))
+                    for i in range(6 * ring)
+                ]
+            )
         triangles = []
         for ring, (inner, outer) in enumerate(zip(rings, rings[1:])):
             for side in range(6):
@@ -134,7 +138,7 @@ class Land:
         widths = width * np.sin(np.linspace(0.05, np.pi - 0.05, len(path))) ** 0.6 / 2
         across = unit(np.cross((0, 1, 0), np.gradient(path, axis=0))) * widths[:, None]
         for layer, paint in enumerate(paints):
-            left, right = (path + side * across / 2 ** layer + (0, LAYER * (layer + 0.5), 0) for side in (-1, 1))
+            left, right = (path + side * across / 2**layer + (0, LAYER * (layer + 0.5), 0) for side in (-1, 1))
             self.pieces.append(painted(np.stack([left[:-1], left[1:], right[1:]], axis=1), paint))
             self.pieces.append(painted(np.stack([left[:-1], right[1:], right[:-1]], axis=1), paint))
         return path

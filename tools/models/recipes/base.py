@@ -1,4 +1,4 @@
-"""The tower with its turret slots, and the walls and wrecks of its three skins."""
+"""The tower with its turret slots, and the walls of its three skins."""
 
 import random
 from functools import partial
@@ -30,17 +30,37 @@ SLOTS = [(0, TOWER_HEIGHT, 255)] + [(radius, height, yaw + turn) for radius, hei
 
 
 def shaft():
-    profile = [(7.2, 0), (7.0, 2.6), (6.0, 3.6), (5.5, 8.6), (6.0, 9.0), (6.0, 10.2), (5.1, 10.8), (5.05, 11.2),
-               (4.5, 16.6), (5.2, 17.2), (5.2, 18.6), (4.1, 19.4), (3.6, 22.4), (3.6, 23.1), (4.7, 24.2), (4.7, 25.0),
-               (3.9, 25.6)]
+    profile = [
+        (7.2, 0),
+        (7.0, 2.6),
+        (6.0, 3.6),
+        (5.5, 8.6),
+        (6.0, 9.0),
+        (6.0, 10.2),
+        (5.1, 10.8),
+        (5.05, 11.2),
+        (4.5, 16.6),
+        (5.2, 17.2),
+        (5.2, 18.6),
+        (4.1, 19.4),
+        (3.6, 22.4),
+        (3.6, 23.1),
+        (4.7, 24.2),
+        (4.7, 25.0),
+        (3.9, 25.6),
+    ]
     paints = [STEEL, NAVY, WHITE, NAVY, BLUE, SILVER, CYAN, WHITE, NAVY, BLUE, SILVER, WHITE, CYAN, NAVY, WHITE, STEEL]
-    windows = join(panel(0.7, 3.2, CYAN).turned(pitch=-5).at(0, 6.1, 5.03),
-                   panel(1.5, 3.9, NAVY).turned(pitch=-5).at(0, 6.1, 5.0),
-                   panel(1.9, 0.35, CYAN).row(3, y=0.9).turned(pitch=-5).at(0, 14.4, 4.13),
-                   panel(1.6, 0.3, BLUE).at(0, 24.6, 4.1))
-    buttress = join(fin([(5, 0), (8.1, 0), (7.8, 3.4), (6.4, 9), (5, 9)], 1.0, BLUE),
-                    fin([(4, 10.5), (5.9, 10.5), (5.1, 17), (4, 17)], 0.7, STEEL),
-                    fin([(3.4, 19), (4.8, 19), (4.3, 22), (5.1, 24.6), (3.4, 24.6)], 0.55, BLUE))
+    windows = join(
+        panel(0.7, 3.2, CYAN).turned(pitch=-5).at(0, 6.1, 5.03),
+        panel(1.5, 3.9, NAVY).turned(pitch=-5).at(0, 6.1, 5.0),
+        panel(1.9, 0.35, CYAN).row(3, y=0.9).turned(pitch=-5).at(0, 14.4, 4.13),
+        panel(1.6, 0.3, BLUE).at(0, 24.6, 4.1),
+    )
+    buttress = join(
+        fin([(5, 0), (8.1, 0), (7.8, 3.4), (6.4, 9), (5, 9)], 1.0, BLUE),
+        fin([(4, 10.5), (5.9, 10.5), (5.1, 17), (4, 17)], 0.7, STEEL),
+        fin([(3.4, 19), (4.8, 19), (4.3, 22), (5.1, 24.6), (3.4, 24.6)], 0.55, BLUE),
+    )
     return (lathe(profile, paints, 6) + windows.around_y(6) + buttress.around_y(6, 30)).turned(yaw=15)
 
 
@@ -51,10 +71,22 @@ def column(radius, height):
     pad = lathe([(1.2, -1.6), (2.05, -0.8), (2.05, -0.25), (1.8, 0)], [NAVY, WHITE, STEEL]).at(0, height, radius)
     if radius == TIERS[0][0]:
         return pad + fin([(3, -0.6), (radius, -0.6), (radius + 0.6, -1.6), (3, -4.6)], 1.3, STEEL).at(y=height)
-    pillar = lathe([(1.8, 0), (1.25, 1.8), (1.1, height - 3), (1.3, height - 2.8), (1.3, height - 1.4)],
-                   [STEEL, SILVER, NAVY, BLUE], 6)
+    pillar = lathe(
+        [(1.8, 0), (1.25, 1.8), (1.1, height - 3), (1.3, height - 2.8), (1.3, height - 1.4)],
+        [STEEL, SILVER, NAVY, BLUE],
+        6,
+    )
     bridge = block(1.0, 0.8, radius - 4.5, STEEL).at(0, height - 1.9, (radius + 4) / 2)
     return (pad + pillar.at(z=radius) + bridge).above_ground()
+
+
+def add_skill_mounts(tower):
+    """In the order of the Skill table's SkillWeaponsIndex."""
+    tower.add("SkillWeapons", parent="Model").add("TowerTubes", parent="SkillWeapons")
+    for index, yaw in enumerate(TIER_YAWS):
+        tower.add(f"Tube{index}", parent="TowerTubes", pivot=polar(yaw, 4, TOWER_HEIGHT), facing=(-60, yaw, 0))
+    tower.add("SkyMuzzles", parent="SkillWeapons", pivot=(0, STRIKE_HEIGHT, 0))
+    tower.add("SkyMuzzle0", parent="SkyMuzzles", facing=(90, 0, 0))
 
 
 @model
@@ -73,9 +105,7 @@ def base_tower():
         stowed = polar(yaw, -radius * 0.7, -2) if radius <= TIERS[0][0] else (0, -height, 0)
         # Columns leave their holders at the event, so they must be at rest well before it.
         born.move(f"Holder{slot}", {0: stowed, 0.55: (0, 0.4, 0), 0.7: 0, 1: 0})
-    # Strikes fall from the sky, however tall the tower is.
-    tower.add("SkillWeapons").add("SkillMount0", parent="SkillWeapons", pivot=(0, STRIKE_HEIGHT, 0))
-    tower.add("SkillMuzzle0", parent="SkillMount0", facing=(90, 0, 0))
+    add_skill_mounts(tower)
     tower.add("HPTarget", parent="Model", pivot=(0, TOWER_HEIGHT + 7, 0))
     return tower.add("Center", pivot=(0, 3, 0))
 
@@ -89,13 +119,22 @@ class Skin(NamedTuple):
 
 
 def blockhouse(skin, height):
-    return join(block(2.3, height + 0.7, 2.5, skin.trim, taper=0.72, bevel=0.25).at(y=(height + 0.7) / 2),
-                lathe([(0.5, 0), (0.35, 0.45)], skin.light, 4).at(y=height + 0.7))
+    return join(
+        block(2.3, height + 0.7, 2.5, skin.trim, taper=0.72, bevel=0.25).at(y=(height + 0.7) / 2),
+        lathe([(0.5, 0), (0.35, 0.45)], skin.light, 4).at(y=height + 0.7),
+    )
 
 
 def watchtower(skin, height):
-    profile = [(1.35, 0), (1.0, height), (1.35, height + 0.3), (1.35, height + 0.7), (1.5, height + 0.75), (0, height + 2.7)]
-    return lathe(profile, [skin.wall, skin.footing, skin.light, skin.trim, skin.trim], 6)
+    profile = [
+        (1.35, 0),
+        (1.0, height),
+        (1.35, height + 0.3),
+        (1.35, height + 0.7),
+        (1.5, height + 0.75),
+        (0, height + 2.7),
+    ]
+    return lathe(profile, [skin.wall, skin.trim, skin.light, skin.trim, skin.footing], 6)
 
 
 def pylon(skin, height):
@@ -104,18 +143,20 @@ def pylon(skin, height):
 
 
 SKINS = {
-    1: Skin(SILVER, BLUE, NAVY, CYAN, blockhouse),
-    2: Skin(paint("f6eedb"), GOLD, paint("6b5a48"), AMBER, watchtower),
-    3: Skin(paint("46527e"), WHITE, paint("1f2140"), VIOLET, pylon),
+    "steel": Skin(SILVER, BLUE, NAVY, CYAN, blockhouse),
+    "festival": Skin(paint("f6eedb"), GOLD, paint("a8403c"), AMBER, watchtower),
+    "bastion": Skin(paint("46527e"), WHITE, paint("1f2140"), VIOLET, pylon),
 }
 
 
 def wall_side(skin, stage, length):
     """One straight side, with its outer foot at z = 0."""
     height = WALL_HEIGHTS[stage]
-    side = join(fin([(-1.5, 0), (0, 0), (-0.1, 0.7), (-1.5, 0.7)], length, skin.footing),
-                fin([(-1.4, 0.7), (-0.2, 0.7), (-0.5, height), (-1.4, height)], length, skin.wall),
-                panel(length * 0.5, 0.3, skin.light).turned(pitch=-7).at(0, height * 0.75, -0.36))
+    side = join(
+        fin([(-1.5, 0), (0, 0), (-0.1, 0.7), (-1.5, 0.7)], length, skin.footing),
+        fin([(-1.4, 0.7), (-0.2, 0.7), (-0.5, height), (-1.4, height)], length, skin.wall),
+        panel(length * 0.5, 0.3, skin.light).turned(pitch=-7).at(0, height * 0.75, -0.36),
+    )
     if stage >= 1:
         side += block(0.9, 0.7, 0.6, skin.wall, taper=0.8).row(stage + 2, x=1.6).at(0, height + 0.35, -0.8)
     if stage >= 2:
@@ -125,8 +166,11 @@ def wall_side(skin, stage, length):
 
 def doorway(skin, height, width):
     jamb = block(0.6, height + 0.3, 1.9, skin.wall, taper=0.9).at(width / 2 + 0.3, (height + 0.3) / 2, -0.6)
-    return join(jamb.mirrored(), block(width + 1.4, 0.7, 2.0, skin.trim, bevel=0.2).at(0, height + 0.5, -0.6),
-                panel(width, height, skin.light).at(0, height / 2, 0.03))
+    return join(
+        jamb.mirrored(),
+        block(width + 1.4, 0.7, 2.0, skin.trim, bevel=0.2).at(0, height + 0.5, -0.6),
+        panel(width, height, skin.light).at(0, height / 2, 0.03),
+    )
 
 
 def door(skin, height, width):
@@ -142,8 +186,9 @@ def wall(skin, stage):
     floor = lathe([(radius + 1.0, 0), (radius + 0.6, 0.2), (radius - 2, 0.22)], [skin.footing, STEEL], WALL_SIDES)
     ring = floor + wall_side(skin, stage, 2 * radius * np.sin(half_side)).at(z=reach).around_y(WALL_SIDES)
     ring += skin.post(skin, height).at(z=radius - 0.9).around_y(WALL_SIDES, 15)
-    ring = ring.turned(yaw=15) + join(*(doorway(skin, height, width).at(z=reach).turned(yaw=yaw)
-                                        for yaw in GATE_YAWS + HERO_DOOR_YAWS))
+    ring = ring.turned(yaw=15) + join(
+        *(doorway(skin, height, width).at(z=reach).turned(yaw=yaw) for yaw in GATE_YAWS + HERO_DOOR_YAWS)
+    )
     result = Model().add("Rampart", ring.above_ground().grounded(height, 0.8))
     for name, yaws in (("Gates", GATE_YAWS), ("HeroDoors", HERO_DOOR_YAWS)):
         result.add(name, *(door(skin, height, width).at(z=reach).turned(yaw=yaw) for yaw in yaws), parent="Rampart")
@@ -160,22 +205,31 @@ def wall(skin, stage):
     return result
 
 
-def wreck(skin, stage):
+def ruin(stage):
     """The wall in pieces, which burst outward and settle."""
+    skin = Skin(SILVER, STEEL, NAVY, NAVY, blockhouse)
     chance = random.Random(stage)
     radius = WALL_RADII[stage]
     result = Model()
     collapse = result.clip("Collapse", 1.1)
     for index in range(6):
-        slab = wall_side(skin, 0, radius * 0.4).turned(chance.uniform(25, 60), chance.uniform(-25, 25), chance.uniform(-12, 12))
+        slab = wall_side(skin, 0, radius * 0.4).turned(
+            chance.uniform(25, 60), chance.uniform(-25, 25), chance.uniform(-12, 12)
+        )
         post = skin.post(skin, WALL_HEIGHTS[stage]).turned(chance.uniform(40, 75), chance.uniform(0, 90))
         girder = limb([(-2, 0, -3, 0.3), (-1, 2.5, -2.5, 0.3), (0.6, 3.2, -3, 0.2)], skin.footing)
-        rubble = (crag([(1.3, 0), (0.7, 1.0)], chance.choice((skin.wall, skin.footing)), chance)
-                  .at(chance.uniform(-5, 5), 0, chance.uniform(-4, 3)) for _ in range(4))
+        rubble = (
+            crag([(1.3, 0), (0.7, 1.0)], chance.choice((skin.wall, skin.footing)), chance).at(
+                chance.uniform(-5, 5), 0, chance.uniform(-4, 3)
+            )
+            for _ in range(4)
+        )
         pile = join(slab, post.at(radius * 0.35, 0.3, -1), girder, *rubble).grounded(3, 0.45)
         name, yaw = f"Piece{index}", index * 60
         result.add(name, pile.at(z=radius - 1).turned(yaw=yaw), pivot=polar(yaw, radius - 1))
-        collapse.move(name, {0: polar(yaw, -2, 0), 0.3: polar(yaw, -1, chance.uniform(2, 5)), 0.65: 0, 0.8: (0, 0.4, 0), 1: 0})
+        collapse.move(
+            name, {0: polar(yaw, -2, 0), 0.3: polar(yaw, -1, chance.uniform(2, 5)), 0.65: 0, 0.8: (0, 0.4, 0), 1: 0}
+        )
         collapse.turn(name, {0: 0, 0.3: [chance.uniform(-30, 30) for _ in range(3)], 0.65: 0, 1: 0})
     return result
 
@@ -186,8 +240,8 @@ def skin_portrait(skin):
     return (crown.scaled(0.75) + wall(skin, 1).mesh()).turned(yaw=140)
 
 
-for number, each_skin in SKINS.items():
-    PORTRAITS[f"skin_{number}"] = partial(skin_portrait, each_skin)
+for skin_name, each_skin in SKINS.items():
+    PORTRAITS[f"skin_{skin_name}"] = partial(skin_portrait, each_skin)
     for each_stage in range(len(WALL_RADII)):
-        MODELS[f"wall_{number}_{each_stage + 1}"] = partial(wall, each_skin, each_stage)
-        MODELS[f"wreck_{number}_{each_stage + 1}"] = partial(wreck, each_skin, each_stage)
+        MODELS[f"wall_{skin_name}_{each_stage + 1}"] = partial(wall, each_skin, each_stage)
+MODELS.update({f"wall_ruin_{stage + 1}": partial(ruin, stage) for stage in range(len(WALL_RADII))})

@@ -6,17 +6,42 @@ from random import Random
 import numpy as np
 
 from kit.catalogue import MODELS, PORTRAITS, model, pictured
-from kit.clips import Y, swinging
+from kit.clips import Y, Z, swinging
 from kit.mesh import join
 from kit.model import Model, still
-from kit.palette import (AMBER, BLUE, BRASS, CYAN, GOLD, IRON, MINT, NAVY, ORANGE, RED, RUST, SILVER, SOOT, STEEL, VIOLET, WHITE,
-                         paint)
+from kit.palette import (
+    AMBER,
+    BLUE,
+    BRASS,
+    COPPER,
+    CYAN,
+    FROST,
+    GOLD,
+    IRON,
+    MINT,
+    NAVY,
+    ORANGE,
+    RED,
+    RUST,
+    SILVER,
+    SOOT,
+    STEEL,
+    VIOLET,
+    WHITE,
+    paint,
+)
 from kit.shapes import ball, block, crag, fin, gem, lathe, limb, panel, spike, tube
 
 from .parts import exhaust, rocket
 
 # Shell, trim and light of each award box; the later ones are the richer.
-BOX_LOOKS = [(paint("4f9a62"), SILVER, MINT), (BLUE, WHITE, CYAN), (paint("7a48c4"), GOLD, VIOLET), (GOLD, WHITE, AMBER)]
+BOX_LOOKS = [
+    (paint("4f9a62"), SILVER, MINT),
+    (BLUE, WHITE, CYAN),
+    (paint("7a48c4"), GOLD, VIOLET),
+    (GOLD, WHITE, AMBER),
+]
+BOX_NAMES = ["free", "elite", "chapter", "supreme"]
 BOX_HEIGHT = 1.2
 
 
@@ -28,10 +53,15 @@ def box_lid(width, depth, height, colour):
 def award_box(rank):
     shell, trim, light = BOX_LOOKS[rank]
     corner = block(0.36, 1.2, 0.36, trim, taper=0.85).at(1.1, 0.6, 0.72)
-    chest = join(block(2.2, 1.1, 1.5, shell, taper=1.06).at(y=0.6), block(2.4, 0.2, 1.7, NAVY).at(y=0.1),
-                 block(2.42, 0.14, 1.7, trim).at(y=1.1), block(2.2, 0.08, 1.48, light).at(y=BOX_HEIGHT),
-                 (corner + corner.scaled(1, 1, -1)).mirrored(), block(0.1, 0.16, 0.7, NAVY).at(1.18, 0.7, 0).mirrored(),
-                 panel(0.36, 0.08, light).row(2, y=0.2).at(0.64, 0.6, 0.8).mirrored())
+    chest = join(
+        block(2.2, 1.1, 1.5, shell, taper=1.06).at(y=0.6),
+        block(2.4, 0.2, 1.7, NAVY).at(y=0.1),
+        block(2.42, 0.14, 1.7, trim).at(y=1.1),
+        block(2.2, 0.08, 1.48, light).at(y=BOX_HEIGHT),
+        (corner + corner.scaled(1, 1, -1)).mirrored(),
+        block(0.1, 0.16, 0.7, NAVY).at(1.18, 0.7, 0).mirrored(),
+        panel(0.36, 0.08, light).row(2, y=0.2).at(0.64, 0.6, 0.8).mirrored(),
+    )
     lock = tube([(0.4, 0), (0.34, 0.14), (0.22, 0.14), (0, 0.28)], [trim, NAVY, light]).at(0, -0.05, 0.86)
     lid = join(box_lid(2.36, 1.66, 0.7, shell), box_lid(0.3, 1.78, 0.78, trim).at(0.85, -0.01, 0).mirrored(), lock)
     if rank >= 1:
@@ -43,7 +73,9 @@ def award_box(rank):
         lid += spike((0, 0.75, 0.34), (0, 1.3, 0.52), 0.13, shell, 4).around_y(6)
         feather = spike((0, 0, 0), (1.0, 0, 0), 0.2, trim, 4)
         chest += join(*(feather.turned(roll=roll) for roll in (0, 25, 50))).at(1.1, 0.55, 0.4).mirrored()
-    box = Model().add("Body", chest).add("Lid", lid.at(y=BOX_HEIGHT + 0.05), parent="Body", pivot=(0, BOX_HEIGHT, -0.82))
+    box = (
+        Model().add("Body", chest).add("Lid", lid.at(y=BOX_HEIGHT + 0.05), parent="Body", pivot=(0, BOX_HEIGHT, -0.82))
+    )
     squashed, stretched, opened = (1.18, 0.72, 1.18), (0.92, 1.14, 0.92), (-108, 0, 0)
     box.clip("Idle", 1, loop=True)
     drop = box.clip("Drop", 0.7).move("Body", {0: (0, 7, 0), 0.4: 0, 0.5: 0, 0.68: (0, 0.4, 0), 0.85: 0, 1: 0})
@@ -51,7 +83,9 @@ def award_box(rank):
     opening = box.clip("Open", 0.6).grow("Body", {0: 1, 0.3: squashed, 0.55: stretched, 1: 1})
     opening.turn("Lid", {0: 0, 0.3: 0, 0.6: (-125, 0, 0), 1: opened})
     jump = box.clip("Jump", 0.45).move("Body", {0: 0, 0.2: 0, 0.55: (0, 0.7, 0), 0.9: 0, 1: 0})
-    jump.grow("Body", {0: 1, 0.2: squashed, 0.5: stretched, 1: 1}).turn("Lid", [opened, (-80, 0, 0), (-120, 0, 0), opened])
+    jump.grow("Body", {0: 1, 0.2: squashed, 0.5: stretched, 1: 1}).turn(
+        "Lid", [opened, (-80, 0, 0), (-120, 0, 0), opened]
+    )
     return box
 
 
@@ -59,16 +93,26 @@ def box_portrait(rank):
     return award_box(rank).mesh().turned(yaw=14)
 
 
-for box_rank in range(len(BOX_LOOKS)):
+for box_rank, box_name in enumerate(BOX_NAMES):
     MODELS[f"award_box_{box_rank}"] = partial(award_box, box_rank)
-    PORTRAITS[f"award_box_{box_rank}"] = partial(box_portrait, box_rank)
+    PORTRAITS[f"crate_{box_name}"] = partial(box_portrait, box_rank)
 
 
 @pictured
 def supply_crate():
-    side = join(block(0.4, 2.6, 0.4, NAVY).at(1.3, 1.3, 1.3), panel(1.3, 0.4, WHITE).at(0, 1.25, 1.34), panel(0.4, 1.3, WHITE).at(0, 1.25, 1.34))
-    crate = Model().add("Body", block(2.6, 2.4, 2.6, GOLD).at(y=1.2), block(2.9, 0.4, 2.9, BLUE, bevel=0.15).at(y=2.6),
-                        side.around_y(4), lathe([(0.4, 2.8), (0.25, 3.2)], CYAN, 5), pivot=(0, 7.5, 0))
+    side = join(
+        block(0.4, 2.6, 0.4, NAVY).at(1.3, 1.3, 1.3),
+        panel(1.3, 0.4, WHITE).at(0, 1.25, 1.34),
+        panel(0.4, 1.3, WHITE).at(0, 1.25, 1.34),
+    )
+    crate = Model().add(
+        "Body",
+        block(2.6, 2.4, 2.6, GOLD).at(y=1.2),
+        block(2.9, 0.4, 2.9, BLUE, bevel=0.15).at(y=2.6),
+        side.around_y(4),
+        lathe([(0.4, 2.8), (0.25, 3.2)], CYAN, 5),
+        pivot=(0, 7.5, 0),
+    )
     gores = 10
     dome = lathe([(3.7, 6.3), (3.3, 7.4), (2.0, 8.4), (0, 8.8)], WHITE, gores, capped=False)
     yaws = np.degrees(np.arctan2(dome.centres()[:, 0], dome.centres()[:, 2]))
@@ -88,7 +132,11 @@ def ammo_missile():
 
 @model
 def ammo_missile_heavy():
-    return still(rocket(0.6, 3.8, WHITE, GOLD, NAVY), tube([(0.63, 0.4), (0.63, 0.7)], CYAN), exhaust(0.42, NAVY, AMBER).at(z=-1.9))
+    return still(
+        rocket(0.6, 3.8, WHITE, GOLD, NAVY),
+        tube([(0.63, 0.4), (0.63, 0.7)], CYAN),
+        exhaust(0.42, NAVY, AMBER).at(z=-1.9),
+    )
 
 
 @model
@@ -97,7 +145,13 @@ def ammo_missile_enemy():
 
 
 def shell(casing, tip, tracer):
-    return still(tube([(0, -1.3), (0.34, -0.6), (0.4, -0.55), (0.4, 0.2), (0.26, 0.6), (0, 0.9)], [tracer, NAVY, casing, tip, tip], 7))
+    return still(
+        tube(
+            [(0, -1.3), (0.34, -0.6), (0.4, -0.55), (0.4, 0.2), (0.26, 0.6), (0, 0.9)],
+            [tracer, NAVY, casing, tip, tip],
+            7,
+        )
+    )
 
 
 @model
@@ -111,21 +165,53 @@ def ammo_shell_enemy():
 
 
 @model
-def ammo_boulder():
+def ammo_fireball():
     crust = crag([(0.6, -1.1), (1.3, -0.4), (1.25, 0.5), (0.6, 1.15)], SOOT, Random(1), 6, 0.3)
     return still(crust, ball(1.28, ORANGE, 7))
 
 
-@model
-def ammo_bomb():
-    casing = tube([(0.15, -1.3), (0.62, -0.3), (0.68, 0.1), (0.68, 0.35), (0.5, 0.9), (0, 1.2)], [STEEL, NAVY, AMBER, NAVY, WHITE], 8)
+def bomb(shell_paint, band):
+    casing = tube(
+        [(0.15, -1.3), (0.62, -0.3), (0.68, 0.1), (0.68, 0.35), (0.5, 0.9), (0, 1.2)],
+        [STEEL, shell_paint, band, shell_paint, WHITE],
+        8,
+    )
     return still(casing, fin([(-0.5, 0.3), (-1.4, 0.1), (-1.6, 0.8), (-1.0, 0.8)], 0.08, WHITE).around_z(4, 45))
 
 
 @model
+def ammo_bomb():
+    return bomb(NAVY, AMBER)
+
+
+@model
+def ammo_napalm():
+    return bomb(COPPER, AMBER).scaled(1.6)
+
+
+@model
+def ammo_cryo():
+    return bomb(BLUE, FROST).scaled(1.6)
+
+
+@model
+def ammo_decoy():
+    """Sticks in the ground nose first and opens its petals."""
+    decoy = still(tube([(0.5, -1.0), (0.7, -0.6), (0.7, 0.3), (0, 1.3)], [NAVY, WHITE, GOLD]))
+    petal = fin([(-0.8, 0.4), (-0.5, 0.7), (-1.5, 1.0), (-2.3, 0.6)], 0.4, GOLD)
+    decoy.add("Beacon", petal.around_z(4), ball(0.5, MINT).at(z=-1.6), parent="Body", pivot=(0, 0, -0.8))
+    decoy.clip("Idle", 1, loop=True).grow("Beacon", [0.6])
+    decoy.clip("Open", 0.5, loop=True).grow("Beacon", [1.3, 1.6, 1.3]).spin("Beacon", Z, 2)
+    return decoy
+
+
+@model
 def ammo_mine():
-    mine = Model().add("Body", lathe([(1.1, 0), (1.15, 0.25), (0.85, 0.55), (0.5, 0.6)], [NAVY, WHITE, BLUE]),
-                       spike((0, 0.25, 0.9), (0, 0, 1.6), 0.22, STEEL).around_y(4, 45))
+    mine = Model().add(
+        "Body",
+        lathe([(1.1, 0), (1.15, 0.25), (0.85, 0.55), (0.5, 0.6)], [NAVY, WHITE, BLUE]),
+        spike((0, 0.25, 0.9), (0, 0, 1.6), 0.22, STEEL).around_y(4, 45),
+    )
     mine.add("Lamp", lathe([(0.42, 0.55), (0.3, 0.85), (0, 0.92)], CYAN, 6), parent="Body", pivot=(0, 0.55, 0))
     mine.clip("Idle", 1, loop=True).grow("Lamp", [1, 1.25, 1])
     mine.clip("Open", 0.3, loop=True).grow("Lamp", [1.1, 1.8, 1.1])
@@ -134,8 +220,11 @@ def ammo_mine():
 
 @model
 def coin():
-    disc = tube([(0, -0.08), (0.55, -0.08), (0.6, -0.15), (0.8, -0.1), (0.8, 0.1), (0.6, 0.15), (0.55, 0.08), (0, 0.08)],
-                [GOLD, BRASS, AMBER, BRASS, AMBER, BRASS, GOLD], 8)
+    disc = tube(
+        [(0, -0.08), (0.55, -0.08), (0.6, -0.15), (0.8, -0.1), (0.8, 0.1), (0.6, 0.15), (0.55, 0.08), (0, 0.08)],
+        [GOLD, BRASS, AMBER, BRASS, AMBER, BRASS, GOLD],
+        8,
+    )
     piece = still(disc, gem(0.3, 0.8, AMBER).scaled(1, 1, 0.8))
     piece.clip("Idle", 0.8, loop=True).spin("Body", Y, 1.25)
     return piece

@@ -18,6 +18,7 @@ def paints(*codes):
 
 def colouring(seed, tones, streak, trodden, rim):
     """Broad patches of the tones, veined with streaks, worn bare round the base, and fading to the rim's colour."""
+
     def colours(points):
         result = ramp(0.75 * noise(points, 42, seed) + 0.25 * noise(points, 13, seed + 1), tones)
         result = blend(result, streak, 0.6 - 7 * abs(noise(points, 55, seed + 2) - 0.5))

@@ -11,7 +11,8 @@ from . import scenery as s
 PROPS = {
     "ice_pine": lambda chance: s.pine(chance).scaled(1.15),
     "ice_rock": partial(s.boulder, s.SLATE, s.SNOW),
-    "ice_drums": lambda _: s.drum().topped(s.SNOW, 0.9).at(x=1.0).around_y(2) + s.drum().turned(roll=90).at(1.2, 0.9, 1.9),
+    "ice_drums": lambda _: s.drum().topped(s.SNOW, 0.9).at(x=1.0).around_y(2)
+    + s.drum().turned(roll=90).at(1.2, 0.9, 1.9),
     "desert_cactus": s.cactus,
     "desert_rock": partial(s.boulder, s.SANDSTONE, s.PALE_STONE),
     "desert_drums": lambda _: s.drum().at(x=1.15).around_y(3),

@@ -41,8 +41,12 @@ def drift(chance):
 
 
 def tuft(colour, chance):
-    return join(*(spike(polar(yaw, 0.25), polar(yaw + chance.uniform(-30, 30), 0.9, chance.uniform(0.9, 1.5)), 0.3, colour)
-                  for yaw in (0, 120, 240)))
+    return join(
+        *(
+            spike(polar(yaw, 0.25), polar(yaw + chance.uniform(-30, 30), 0.9, chance.uniform(0.9, 1.5)), 0.3, colour)
+            for yaw in (0, 120, 240)
+        )
+    )
 
 
 def shards(colour, tip, chance, count=3):
@@ -55,15 +59,19 @@ def shards(colour, tip, chance, count=3):
 
 
 def pine(_chance):
-    tiers = (lathe([(radius, y), (radius * 0.6, y + 1.1), (0, y + 2.9)], [PINE, SNOW], 5, capped=False).turned(yaw=y * 40)
-             for radius, y in ((2.2, 0.8), (1.5, 2.9)))
+    tiers = (
+        lathe([(radius, y), (radius * 0.6, y + 1.1), (0, y + 2.9)], [PINE, SNOW], 5, capped=False).turned(yaw=y * 40)
+        for radius, y in ((2.2, 0.8), (1.5, 2.9))
+    )
     return join(lathe([(0.4, 0), (0.35, 1.2)], BARK, 3, capped=False), *tiers)
 
 
 def cactus(_chance):
-    return join(limb([(0, 0, 0, 0.6), (0, 4.0, 0, 0.62), (0, 4.6, 0, 0.25)], CACTUS, 5),
-                limb([(0, 1.7, 0, 0.4), (1.4, 1.9, 0, 0.45), (1.5, 3.4, 0, 0.3)], CACTUS),
-                limb([(0, 2.4, 0, 0.4), (-1.3, 2.6, 0, 0.42), (-1.4, 3.9, 0, 0.3)], CACTUS)).grounded(3)
+    return join(
+        limb([(0, 0, 0, 0.6), (0, 4.0, 0, 0.62), (0, 4.6, 0, 0.25)], CACTUS, 5),
+        limb([(0, 1.7, 0, 0.4), (1.4, 1.9, 0, 0.45), (1.5, 3.4, 0, 0.3)], CACTUS),
+        limb([(0, 2.4, 0, 0.4), (-1.3, 2.6, 0, 0.42), (-1.4, 3.9, 0, 0.3)], CACTUS),
+    ).grounded(3)
 
 
 def palm(chance):
@@ -88,8 +96,16 @@ def peak(side, top, chance):
 
 
 def basalt_columns(chance):
-    return join(*(lathe([(1.2, 0), (1.15, chance.uniform(1.5, 4.5))], BASALT, 5).at(*polar(yaw, 1.25)) for yaw in (0, 120, 240))
-                ).topped(CINDER).grounded(3)
+    return (
+        join(
+            *(
+                lathe([(1.2, 0), (1.15, chance.uniform(1.5, 4.5))], BASALT, 5).at(*polar(yaw, 1.25))
+                for yaw in (0, 120, 240)
+            )
+        )
+        .topped(CINDER)
+        .grounded(3)
+    )
 
 
 def volcano(chance):
@@ -112,15 +128,20 @@ def ribcage():
 
 
 def pyramid():
-    steps = (block(26 - 5 * step, 3.2, 26 - 5 * step, PALE_STONE, taper=0.9).at(y=1.6 + 3.2 * step) for step in range(4))
+    steps = (
+        block(26 - 5 * step, 3.2, 26 - 5 * step, PALE_STONE, taper=0.9).at(y=1.6 + 3.2 * step) for step in range(4)
+    )
     stair = fin([(0, 0), (15, 0), (5, 12.9), (0, 12.9)], 4, SANDSTONE)
     shrine = block(6, 4, 6, SANDSTONE, taper=0.8).at(y=14.8) + lathe([(4.4, 16.8), (0, 20)], paint("3fb5a8"), 4)
     return join(*steps, stair, shrine).turned(yaw=20).grounded(10, 0.8)
 
 
 def pillar(_chance):
-    return join(block(2.2, 0.6, 2.2, SANDSTONE).at(y=0.3), lathe([(0.85, 0.6), (0.72, 4.2)], PALE_STONE, 6),
-                block(1.6, 0.6, 1.6, SANDSTONE, taper=1.3).at(y=4.5))
+    return join(
+        block(2.2, 0.6, 2.2, SANDSTONE).at(y=0.3),
+        lathe([(0.85, 0.6), (0.72, 4.2)], PALE_STONE, 6),
+        block(1.6, 0.6, 1.6, SANDSTONE, taper=1.3).at(y=4.5),
+    )
 
 
 def arch(side, top):
@@ -131,8 +152,11 @@ def arch(side, top):
 def radar_station():
     dish = lathe([(1, 0), (5, 1.2), (8, 3.6), (5, 1.8), (0, 0.9)], [SLATE, SLATE, SNOW, SNOW], 10)
     dish += spike((0, 0, 0), (0, 8, 0), 0.6, RUST)
-    return join(block(13, 5, 9, SLATE, taper=0.85, bevel=0.6).topped(SNOW).at(y=2.5),
-                lathe([(2.6, 5), (1.3, 13)], RUST, 4), dish.turned(50, 25).at(y=13))
+    return join(
+        block(13, 5, 9, SLATE, taper=0.85, bevel=0.6).topped(SNOW).at(y=2.5),
+        lathe([(2.6, 5), (1.3, 13)], RUST, 4),
+        dish.turned(50, 25).at(y=13),
+    )
 
 
 def shipwreck():
