@@ -18,7 +18,7 @@ from kit.clips import (
 )
 from kit.mesh import join
 from kit.palette import AMBER, ASH, BLOOD, BONE, GOLD, IRON, OCHRE, ORANGE, RED, RUST, SOOT, paint
-from kit.shapes import DIAMOND, HEXAGON, RIDGED, ball, block, fin, gem, hoop, hull, lathe, limb, panel, spike, tube
+from kit.shapes import DIAMOND, HEXAGON, RIDGED, block, fin, gem, hoop, hull, lathe, limb, panel, spike, tube
 
 from .parts import (
     add_many_legs,

@@ -5,7 +5,7 @@ from kit.clips import NOTHING, Z, recoil, spinning
 from kit.mesh import join
 from kit.model import Model
 from kit.palette import AMBER, BLUE, COPPER, CYAN, FROST, GOLD, MINT, NAVY, SILVER, STEEL, VIOLET, WHITE, paint
-from kit.shapes import DIAMOND, HEXAGON, ball, block, fin, gem, hoop, hull, lathe, limb, panel, spike, tube, wing
+from kit.shapes import DIAMOND, HEXAGON, ball, block, fin, hoop, hull, lathe, limb, panel, spike, tube, wing
 
 from .parts import cannon, finish, rocket, rocket_pod
 
