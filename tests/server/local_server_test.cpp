@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/assets.h"
 #include "server/account.h"
 #include "server/scrambler.h"
 #include "support/temporary_folder.h"
@@ -42,7 +43,7 @@ class LocalServerTest : public testing::Test {
 
   void Restart() {
     m_Server.reset();
-    m_Server.emplace(Options{m_Folder / "server.sqlite", IRONSPIRE_SOURCE_DIR "/content/server", m_Folder.Path(),
+    m_Server.emplace(Options{m_Folder / "server.sqlite", engine::Assets::DefaultFolder() + "/server", m_Folder.Path(),
                              kModulus, [this] { return m_Now.load(); }});
   }
 
