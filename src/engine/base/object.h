@@ -29,7 +29,7 @@ class Object : public std::enable_shared_from_this<Object> {
   /// A copy is another object: handles to the source do not follow it.
   Object(const Object&) : enable_shared_from_this() {}
   Object& operator=(const Object&) { return *this; }
-  virtual ~Object() { Retire(); }
+  virtual ~Object();
 
   ObjectId Id() const { return m_Id.Generation != 0 ? m_Id : TakeSlot(); }
 

@@ -30,6 +30,8 @@ std::string EncodeUtf8(std::u32string_view text);
 /// T is int, std::int64_t, std::uint64_t, float, double, or bool ("true" and "false" in any case).
 template <class T>
 std::optional<T> Parse(std::string_view text);
+template <>
+std::optional<bool> Parse(std::string_view text);
 
 struct FormatError : std::runtime_error {
   using std::runtime_error::runtime_error;

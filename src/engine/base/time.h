@@ -9,6 +9,8 @@ namespace engine {
 class Time {
  public:
   static constexpr float kFixedDelta = 1.0f / 30;
+  /// A longer frame counts as this long in engine time.
+  static constexpr float kMaxDelta = 1.0f / 3;
 
   static float Delta() { return s_Delta; }
   static float RealDelta() { return s_RealDelta; }

@@ -7,7 +7,7 @@ namespace engine {
 
 /// The moments at which the engine's systems run, in order, with the components' hooks between them.
 enum class Phase {
-  Input,     ///< Raw input, finished requests and scene loads. Then: OnStart, OnFixedUpdate and its routines.
+  Input,     ///< Raw input. Then: OnStart, OnFixedUpdate and its routines.
   Gestures,  ///< Pointer events and recognisers. Then: OnUpdate, routines.
   Navigation,
   Animation,  ///< Then: OnLateUpdate.
@@ -23,12 +23,9 @@ struct FrameSystem {
 
 class Loop {
  public:
-  /// A longer frame counts as this long in engine time.
-  static constexpr float kMaxDelta = 1.0f / 3;
-
   /// Runs one frame that took `realDelta` seconds.
   static void Step(float realDelta);
-  /// Runs frames on the virtual clock, at 30 a second, as fast as it can.
+  /// Runs frames on the virtual clock, at 30 a second, as fast as it can. The clock waits for requests in flight.
   static void RunFrames(int count);
   static void RunSeconds(float seconds);
 

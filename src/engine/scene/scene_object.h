@@ -205,6 +205,7 @@ class SceneObject final : public Object {
   Component* FindAbove(Test test) const;
   void CollectComponents(Search search, std::vector<Component*>& components) const;
   void Attach(std::unique_ptr<Component> component);
+  std::vector<SceneObject*>& Siblings() const;
   void Link(SceneObject* parent);
   void Unlink();
   void RefreshActive();
@@ -218,10 +219,11 @@ class SceneObject final : public Object {
   }
   void RefreshPose() const;
   void MarkPoseStale();
+  void SetWorldPose(const Pose& pose);
 
   std::string m_Name;
   std::string m_Tag;
-  std::string m_Scene;  ///< Of a root: the scene that it goes with; empty when it outlives them all.
+  std::string m_Scene;  ///< Of a root: the scene that it goes with.
   SceneObject* m_Parent = nullptr;
   std::vector<SceneObject*> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
