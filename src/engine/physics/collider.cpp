@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/template.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/triangle_tree.h"
@@ -9,6 +10,17 @@
 namespace engine {
 namespace {
 
+/// `solid: Layer` makes the meshes that the object has so far, which are its model's, colliders on that layer.
+void ReadSolidKey(SceneObject& object, const Data& layer, const Reader&) {
+  const auto meshes = object.GetComponentsInChildren<MeshShape>(Search::IncludeInactive);
+  if (meshes.empty()) layer.Fail("'solid' must follow 'model'");
+  for (const Handle<MeshShape>& mesh : meshes) {
+    mesh->Owner()->SetLayer(ReadLayer(layer));
+    mesh->Owner()->GetOrAddComponent<MeshCollider>();
+  }
+}
+
+const TemplateKey kSolidKey("solid", TemplateKey::Stage::Structure, &ReadSolidKey);
 const Registered<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider> kTypes;
 
 }  // namespace
