@@ -30,7 +30,7 @@ MONSTER_DEBUTS = {
     1: 101, 2: 103, 4: 102, 6: 104, 8: 108, 11: 106, 13: 105, 16: 107, 18: 109, 21: 201, 23: 111, 26: 110, 31: 202, 34: 112,
     38: 203, 42: 204, 47: 206, 56: 205,
 }
-BOSS_DEBUTS = {5: 301, 10: 303, 20: 302, 30: 305, 50: 304}
+BOSS_DEBUTS = {5: 301, 10: 303, 15: 302, 20: 305, 50: 304}
 ELITE = 2
 KINDS_PER_LEVEL = 3
 
@@ -109,7 +109,7 @@ def deal_groups(level, budget, rng):
 
 def boss_of(level):
     met = met_by(level, BOSS_DEBUTS)
-    return BOSS_DEBUTS.get(level, met[(level // BOSS_EVERY + 1) % len(met)])
+    return BOSS_DEBUTS.get(level, met[(level // BOSS_EVERY - 1) % len(met)])
 
 
 def wave_text(groups):
