@@ -36,7 +36,8 @@ bool Covers(const Triangle& triangle, Vector3 point) {
 /// always move up to that plane.
 std::optional<Impact> Advance(const Sweep& sweep, float shapeRadius, auto closestTo) {
   constexpr int kMaxSteps = 32;
-  constexpr float kTouching = 1e-4f;
+  constexpr float kPrecision = 1e-6f;  // Of a coordinate, which is coarser the farther out it lies.
+  constexpr float kNearOrigin = 100;
   constexpr float kStandOff = 1e-3f;  // Keeps a ray far enough from a sharp shape to tell the normal.
   Impact impact{.Normal = -sweep.Direction};
   const float clearance = sweep.Radius + shapeRadius;
@@ -47,7 +48,7 @@ std::optional<Impact> Advance(const Sweep& sweep, float shapeRadius, auto closes
     const float gap = separation - clearance;
     if (step == 0 && gap <= 0) return impact;
     if (separation > kStandOff) impact.Normal = (center - closest) / separation;
-    if (gap <= kTouching) {
+    if (gap <= kPrecision * (kNearOrigin + impact.Distance + glm::length(center))) {
       impact.Point = closest + impact.Normal * shapeRadius;
       return impact;
     }
