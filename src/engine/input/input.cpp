@@ -1,11 +1,13 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <functional>
 #include <set>
 #include <vector>
+
+#include "engine/base/text.h"
+#include "engine/scene/loop.h"
 
 namespace engine::Input {
 namespace {
@@ -23,11 +25,7 @@ struct State {
   std::optional<engine::TextEntryArea> Entry;
 } state;
 
-std::string KeyName(std::string_view name) {
-  std::string lower(name);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  return lower;
-}
+const FrameSystem kInput(Phase::Input, &BeginFrame);
 
 Touch* FindTouch(int id) {
   const auto found = std::ranges::find(state.Touches, id, &Touch::Id);
@@ -83,7 +81,7 @@ void TurnWheel(float notches) {
 }
 
 void PressKey(std::string_view name) {
-  state.Waiting.push_back([key = KeyName(name)] {
+  state.Waiting.push_back([key = ToLower(name)] {
     if (state.KeysHeld.insert(key).second) state.KeysGoneDown.insert(key);
     state.Keystrokes.push_back({key, "", KeyIsHeld("Left Ctrl") || KeyIsHeld("Right Ctrl")});
     return true;
@@ -91,7 +89,7 @@ void PressKey(std::string_view name) {
 }
 
 void ReleaseKey(std::string_view name) {
-  state.Waiting.push_back([key = KeyName(name)] {
+  state.Waiting.push_back([key = ToLower(name)] {
     state.KeysHeld.erase(key);
     return true;
   });
@@ -132,9 +130,9 @@ glm::vec2 PointerPosition() { return state.Pointer; }
 
 float Wheel() { return state.Wheel; }
 
-bool KeyWentDown(std::string_view name) { return state.KeysGoneDown.contains(KeyName(name)); }
+bool KeyWentDown(std::string_view name) { return state.KeysGoneDown.contains(ToLower(name)); }
 
-bool KeyIsHeld(std::string_view name) { return state.KeysHeld.contains(KeyName(name)); }
+bool KeyIsHeld(std::string_view name) { return state.KeysHeld.contains(ToLower(name)); }
 
 std::span<const Keystroke> Keystrokes() { return state.Keystrokes; }
 

@@ -79,7 +79,7 @@ void Graphic::Draw(const WidgetState& state, OverlayList& overlay) {
 }
 
 void Graphic::PopulateOutline(const Outline& outline, const WidgetMesh& mesh, WidgetMesh& underlay) {
-  for (const Vector2 direction : {Vector2(1, 1), Vector2(1, -1), Vector2(-1, 1), Vector2(-1, -1)}) {
+  for (const Vector2& direction : {Vector2(1, 1), Vector2(1, -1), Vector2(-1, 1), Vector2(-1, -1)}) {
     for (const WidgetVertex& vertex : mesh) {
       underlay.push_back({vertex.Position + direction * outline.Width + outline.Offset, vertex.Uv,
                           outline.GetColor() * Color().WithAlpha(vertex.Tint.a)});

@@ -101,7 +101,7 @@ Rect RectTransform::ScreenBounds() {
   const Rect& rect = LocalRect();
   constexpr float kFar = std::numeric_limits<float>::max();
   Rect bounds{Vector2(kFar), Vector2(-kFar)};
-  for (const Vector2 corner : {rect.Min, rect.Max, Vector2(rect.Min.x, rect.Max.y), Vector2(rect.Max.x, rect.Min.y)}) {
+  for (const Vector2& corner : {rect.Min, rect.Max, Vector2(rect.Min.x, rect.Max.y), Vector2(rect.Max.x, rect.Min.y)}) {
     const Vector2 point = LocalToScreen(corner);
     bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
   }

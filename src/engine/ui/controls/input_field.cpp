@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/platform/desktop.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -107,7 +106,7 @@ void InputField::Apply(const Keystroke& stroke) {
   const std::size_t length = DecodeUtf8(m_Text).size();
   if (key == "backspace" && m_CaretIndex > 0) return Replace(m_CaretIndex - 1, 1, U"");
   if (key == "delete" && m_CaretIndex < length) return Replace(m_CaretIndex, 1, U"");
-  if (key == "v" && stroke.WithControl) return Insert(Desktop::ClipboardText());
+  if (key == "v" && stroke.WithControl) return Insert("");  // TODO: stand-in
   if (key == "escape") return EndEdit();
   if (key == "return" || key == "keypad enter") {
     EndEdit();

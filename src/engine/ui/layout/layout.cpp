@@ -27,11 +27,16 @@ float FlexOf(const RectTransform& rect) {
   return item ? item->Flex : 0;
 }
 
+bool IsIgnored(const RectTransform& rect) {
+  const LayoutItem* item = EnabledWidget<LayoutItem>(rect);
+  return item && item->Ignore;
+}
+
 /// The outermost of the unbroken chain of layouts around a rectangle; the rectangle itself when there is none.
 RectTransform& RootOf(RectTransform& rect) {
   const SceneObject* parent = rect.Owner()->Parent();
   RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
-  return parentRect && EnabledWidget<LayoutGroup>(*parentRect) ? RootOf(*parentRect) : rect;
+  return parentRect && EnabledWidget<LayoutGroup>(*parentRect) && !IsIgnored(rect) ? RootOf(*parentRect) : rect;
 }
 
 void FitFromLeaves(RectTransform& rect, int axis) {
@@ -99,8 +104,7 @@ std::vector<RectTransform*> LayoutGroup::Items() const {
   std::vector<RectTransform*> items;
   for (const SceneObject* child : Owner()->Children()) {
     RectTransform* rect = child->IsActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
-    const LayoutItem* item = rect ? EnabledWidget<LayoutItem>(*rect) : nullptr;
-    if (rect && !(item && item->Ignore)) items.push_back(rect);
+    if (rect && !IsIgnored(*rect)) items.push_back(rect);
   }
   return items;
 }
