@@ -36,7 +36,7 @@ void OverlayList::AddParticles(const ParticleSystem& system, const glm::mat4& wo
   m_Items.push_back(Particles{&system, worldToPixels, clip, opacity});
 }
 
-void OverlayList::AddBlur(const PixelRect& area, std::array<std::uint8_t, 4> tint) {
+void OverlayList::AddBlur(const PixelRect& area, Rgba8 tint) {
   m_Items.push_back(Blur{area, tint});
 }
 

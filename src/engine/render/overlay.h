@@ -16,6 +16,9 @@ class Camera;
 class ParticleSystem;
 class Texture;
 
+/// Red, green, blue and plain opacity.
+using Rgba8 = std::array<std::uint8_t, 4>;
+
 /// A rectangle in pixels from the bottom left of the screen; by default, everything.
 struct PixelRect {
   static constexpr float kFar = 1e6f;
@@ -23,13 +26,19 @@ struct PixelRect {
   glm::vec2 Min{-kFar};
   glm::vec2 Max{kFar};
 
+  bool Overlaps(const PixelRect& other) const {
+    return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+  }
+  bool Contains(const PixelRect& other) const {
+    return Min.x <= other.Min.x && other.Max.x <= Max.x && Min.y <= other.Min.y && other.Max.y <= Max.y;
+  }
   bool operator==(const PixelRect&) const = default;
 };
 
 struct OverlayVertex {
   glm::vec2 Position{0};                                     ///< Pixels from the bottom left of the screen.
   glm::vec2 Uv{0};                                           ///< (0, 0) is the top left of the texture.
-  std::array<std::uint8_t, 4> Color = {255, 255, 255, 255};  ///< Red, green, blue and plain opacity.
+  Rgba8 Color = {255, 255, 255, 255};
 };
 
 /// Add each widget as it comes. The back end packs sprites into an atlas, rasterises an SVG for the size at which it
@@ -51,7 +60,7 @@ class OverlayList {
   };
   struct Blur {
     PixelRect Area;
-    std::array<std::uint8_t, 4> Tint;
+    Rgba8 Tint;
   };
   struct Layer {
     float Depth;
@@ -71,7 +80,7 @@ class OverlayList {
   void AddParticles(const ParticleSystem& system, const glm::mat4& worldToPixels, const PixelRect& clip = {},
                     float opacity = 1);
   /// Covers `area` with a blurred copy of everything drawn so far, multiplied by `tint`.
-  void AddBlur(const PixelRect& area, std::array<std::uint8_t, 4> tint);
+  void AddBlur(const PixelRect& area, Rgba8 tint);
   /// Starts a layer: the 3D cameras whose `Depth` is lower, and which have not drawn yet, draw first. The first camera
   /// always draws under everything; those left over at the end draw over everything.
   void BeginLayer(float depth);
