@@ -1,25 +1,25 @@
 /// A recorded sound. Only its header is read until a device plays it.
 #pragma once
 
-#include <filesystem>
-#include <memory>
 #include <string>
+
+#include "engine/assets/assets.h"
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public Asset {
  public:
-  /// Throws when the file is missing or is no WAV.
-  explicit AudioClip(std::filesystem::path file);
-  /// The clip sounds/<name>.wav, read once. Throws as the constructor does.
-  static std::shared_ptr<const AudioClip> Load(const std::string& name);
+  static constexpr std::string_view kKind = "sounds";
 
-  const std::filesystem::path& File() const { return m_File; }
+  /// Throws when the file is no WAV.
+  explicit AudioClip(const AssetFile& file);
+
+  const std::string& File() const { return m_File; }
   /// In seconds.
   float Length() const { return m_Length; }
 
  private:
-  std::filesystem::path m_File;
+  std::string m_File;
   float m_Length = 0;
 };
 

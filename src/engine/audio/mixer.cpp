@@ -26,7 +26,7 @@ struct Channel {
 std::atomic<bool> isOpen = false;
 std::atomic<float> listenerVolume = 1;
 std::array<Channel, kChannelCount> channels;
-std::map<std::filesystem::path, Mix_Chunk*> chunks;
+std::map<std::string, Mix_Chunk*> chunks;
 
 int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
@@ -45,7 +45,8 @@ bool IsCrowded(const Mix_Chunk* chunk) {
   constexpr std::uint64_t kShortestGap = 45;  // Milliseconds; closer starts are heard as one, only louder.
   int sounding = 0;
   for (int channel = 0; channel < kChannelCount; ++channel) {
-    if (!Mix_Playing(channel) || Mix_GetChunk(channel) != chunk) continue;
+    const bool isSounding = Mix_Playing(channel) && channels[channel].Serial != 0;
+    if (!isSounding || Mix_GetChunk(channel) != chunk) continue;
     if (SDL_GetTicks64() - channels[channel].StartedAt < kShortestGap) return true;
     ++sounding;
   }
@@ -101,12 +102,14 @@ void Mixer::SetSuspended(bool suspended) {
   }
 }
 
-Mixer::Voice Mixer::Play(const AudioClip& clip, float volume, bool loop) {
+Mixer::Voice Mixer::Play(const AudioClip& clip, float volume, bool loop, Voice replaced) {
   static std::uint64_t lastSerial = 0;
+  if (IsCurrent(replaced)) Mix_HaltChannel(replaced.Channel);
   Mix_Chunk* chunk = isOpen ? ChunkOf(clip) : nullptr;
   if (!chunk || (!loop && IsCrowded(chunk))) return {};
   const Voice voice{ChooseChannel(), ++lastSerial};
   channels[voice.Channel] = {voice.Serial, SDL_GetTicks64(), loop};
+  Mix_HaltChannel(voice.Channel);  // The end of a fade would put the old volume back.
   SetVolume(voice, volume);
   Mix_PlayChannel(voice.Channel, chunk, loop ? -1 : 0);
   return voice;
@@ -123,7 +126,8 @@ void Mixer::SetPaused(Voice voice, bool paused) {
 void Mixer::Stop(Voice voice) {
   constexpr int kFadeMilliseconds = 60;  // A sound cut off dead clicks.
   if (!IsCurrent(voice)) return;
-  const bool isFading = !Mix_Paused(voice.Channel) && Mix_FadeOutChannel(voice.Channel, kFadeMilliseconds) > 0;
+  const bool wasHeard = !Mix_Paused(voice.Channel) && SDL_GetTicks64() - channels[voice.Channel].StartedAt > 1;
+  const bool isFading = wasHeard && Mix_FadeOutChannel(voice.Channel, kFadeMilliseconds) > 0;
   if (!isFading) Mix_HaltChannel(voice.Channel);
   channels[voice.Channel] = {};
 }

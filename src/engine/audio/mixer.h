@@ -27,8 +27,8 @@ void Close();
 /// Holds every voice while the application is paused.
 void SetSuspended(bool suspended);
 
-/// A clip that starts many times at once sounds only a few times, or a volley would clip.
-Voice Play(const AudioClip& clip, float volume, bool loop);
+/// Cuts `replaced` short. A clip that starts many times at once sounds only a few times, or a volley would clip.
+Voice Play(const AudioClip& clip, float volume, bool loop, Voice replaced = {});
 void SetVolume(Voice voice, float volume);
 void SetPaused(Voice voice, bool paused);
 void Stop(Voice voice);

@@ -9,6 +9,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/scene/loop.h"
 
 namespace engine {
 namespace {
@@ -173,7 +174,7 @@ void Window::FitDisplay() {
 }
 
 void Window::FollowRequests() {
-  (Display::KeepAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+  (Loop::KeepScreenAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 
   const std::optional<TextEntryArea>& entry = Input::TextEntryArea();
   if (entry) {

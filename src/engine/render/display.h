@@ -25,22 +25,19 @@ struct DrawStats {
 class Display {
  public:
   /// The game's area in pixels; in a wide window it stands centred.
-  static int Width() { return m_Width; }
-  static int Height() { return m_Height; }
+  static int Width() { return s_Width; }
+  static int Height() { return s_Height; }
   static void SetSize(int width, int height) {
-    m_Width = width;
-    m_Height = height;
+    s_Width = width;
+    s_Height = height;
   }
 
   static inline RenderQuality Quality = RenderQuality::High;
   static inline ScreenBlur Blur;
-  /// The frames a second that the real-time loop aims for.
-  static inline int TargetFrameRate = 60;
-  static inline bool KeepAwake = false;
 
  private:
-  static inline int m_Width = 540;
-  static inline int m_Height = 960;
+  static inline int s_Width = 540;
+  static inline int s_Height = 960;
 };
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <array>
-#include <glm/mat4x4.hpp>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/math/math.h"
 #include "engine/render/blend.h"
 #include "engine/render/overlay.h"
 
@@ -16,40 +16,40 @@ namespace engine {
 class Material;
 struct Mesh;
 
-Rgba8 ToRgba8(const glm::vec4& color);
+Rgba8 ToRgba8(Color color);
 
 struct Sphere {
-  glm::vec3 Centre{0};
+  Vector3 Centre{0};
   float Radius = 0;
 };
 
 /// The space that a matrix maps into the clip cube.
 class Frustum {
  public:
-  explicit Frustum(const glm::mat4& worldToClip);
+  explicit Frustum(const Matrix4& worldToClip);
   bool Touches(const Sphere& sphere) const;
 
  private:
-  std::array<glm::vec4, 6> m_Planes;
+  std::array<Vector4, 6> m_Planes;
 };
 
 struct Viewpoint {
-  glm::mat4 WorldToClip{1};
-  glm::vec2 Pixels{1};  ///< The viewport's size.
-  glm::vec3 Eye{0};
-  glm::vec3 Right{1, 0, 0};
-  glm::vec3 Up{0, 1, 0};
-  glm::vec3 Forward{0, 0, 1};
+  Matrix4 WorldToClip{1};
+  Vector2 Pixels{1};  ///< The viewport's size.
+  Vector3 Eye{0};
+  Vector3 Right{1, 0, 0};
+  Vector3 Up{0, 1, 0};
+  Vector3 Forward{0, 0, 1};
   bool IsParallel = false;
 
-  glm::vec3 LineOfSight(const glm::vec3& point) const { return IsParallel ? Forward : point - Eye; }
+  Vector3 LineOfSight(const Vector3& point) const { return IsParallel ? Forward : point - Eye; }
 };
 
 struct SurfaceVertex {
-  glm::vec3 Position;
-  glm::vec3 Normal;
-  glm::vec2 Uv;
-  Rgba8 Color;
+  Vector3 Position;
+  Vector3 Normal;
+  Vector2 Uv;
+  Rgba8 Tint;
 };
 
 /// One part of a mesh, or with no `Shape` a strip of the queue's ribbon vertices.
@@ -68,29 +68,29 @@ struct SpriteDraw {
   const Texture* Picture = nullptr;
   Blend Mixing = Blend::Alpha;
   int Order = 0;  ///< Among sprites that blend alike, a higher one covers a lower; equals go by distance.
-  glm::vec3 Centre{0};
-  glm::vec3 Right{1, 0, 0};
-  glm::vec3 Up{0, 1, 0};
-  Rgba8 Color{};
+  Vector3 Centre{0};
+  Vector3 Right{1, 0, 0};
+  Vector3 Up{0, 1, 0};
+  Rgba8 Tint{};
 };
 
 struct RibbonPoint {
-  glm::vec3 Position;
+  Vector3 Position;
   float Width;
   float U;
-  glm::vec4 Color;
+  Color Tint;
 };
 
 class DrawQueue {
  public:
   /// With `worldToSunClip`, shadows are cast and what casts them is gathered too.
-  explicit DrawQueue(const Viewpoint& view, const std::optional<glm::mat4>& worldToSunClip = {});
+  explicit DrawQueue(const Viewpoint& view, const std::optional<Matrix4>& worldToSunClip = {});
 
   const Viewpoint& View() const { return m_View; }
   bool HasShadows() const { return m_SunFrustum.has_value(); }
 
   void AddMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t part, const Material& material,
-               const glm::mat4& pose, bool castsShadow);
+               const Matrix4& pose, bool castsShadow);
   /// A band through the points that turns its face to the eye.
   void AddRibbon(std::span<const RibbonPoint> points, const Material& material);
   void AddSprite(const SpriteDraw& sprite);

@@ -4,10 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -101,30 +99,30 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
   }
 }
 
-Texture::Texture() {
-  static std::atomic<std::uint64_t> lastId = 0;
-  m_Id = ++lastId;
+Texture::Texture(const AssetFile& file) {
+  if (!Adopt(file.ReadBytes())) throw std::runtime_error(fmt::format("{} is no PNG or SVG picture", file.ShortPath));
+  SetName(file.Name);
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  auto texture = FromBytes(std::move(bytes).str(), file.stem().string());
-  if (!texture) throw std::runtime_error(fmt::format("{} is not a readable PNG or SVG picture", file.string()));
-  return texture;
+  return std::make_shared<Texture>(AssetFile{.Name = file.stem(), .Path = file, .ShortPath = file.filename()});
 }
 
 std::shared_ptr<Texture> Texture::FromBytes(std::string bytes, std::string name) {
+  const std::shared_ptr<Texture> texture(new Texture);
+  texture->SetName(std::move(name));
+  return texture->Adopt(std::move(bytes)) ? texture : nullptr;
+}
+
+bool Texture::Adopt(std::string bytes) {
   const std::optional<Size> pngSize = PngSize(bytes);
   const std::optional<Size> size = pngSize ? pngSize : SvgSize(bytes);
-  if (!size || !size->IsUsable()) return nullptr;
-  std::shared_ptr<Texture> texture(new Texture);
-  texture->m_Name = std::move(name);
-  texture->m_Encoded = std::move(bytes);
-  texture->m_Width = size->Width;
-  texture->m_Height = size->Height;
-  texture->m_IsVector = !pngSize;
-  return texture;
+  if (!size || !size->IsUsable()) return false;
+  m_Encoded = std::move(bytes);
+  m_Width = size->Width;
+  m_Height = size->Height;
+  m_IsVector = !pngSize;
+  return true;
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat format) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
+
 namespace engine {
 
 enum class PixelFormat {
@@ -28,8 +30,11 @@ struct Bitmap {
 };
 
 /// Texture coordinates run from (0, 0) at the top left of the picture to (1, 1) at its bottom right.
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture : public Asset {
  public:
+  static constexpr std::string_view kKind = "sprites";
+
+  explicit Texture(const AssetFile& file);
   /// A PNG or SVG file. Throws when it is missing or is neither.
   static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
   /// The contents of a PNG or SVG file; none when they are neither.
@@ -37,7 +42,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// A transparent picture to be filled in with `Update`.
   static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format);
 
-  const std::string& Name() const { return m_Name; }
   /// The natural size: a PNG's pixels, an SVG's declared width and height.
   int Width() const { return m_Width; }
   int Height() const { return m_Height; }
@@ -58,17 +62,20 @@ class Texture : public std::enable_shared_from_this<Texture> {
   };
   Band ChangesSince(std::uint64_t revision) const;
   /// Never shared by two textures, unlike an address.
-  std::uint64_t Id() const { return m_Id; }
+  std::uint64_t Serial() const { return m_Serial; }
 
   /// The picture at `scale` times its natural size, colours multiplied by opacity. Only an SVG is ever enlarged.
   Bitmap Rasterise(float scale) const;
 
  private:
-  Texture();
+  Texture() = default;
+  /// Whether the bytes are a usable picture.
+  bool Adopt(std::string bytes);
 
-  std::uint64_t m_Id;
+  static inline std::uint64_t s_LastSerial = 0;
+
+  std::uint64_t m_Serial = ++s_LastSerial;
   std::uint64_t m_Revision = 0;
-  std::string m_Name;
   std::string m_Encoded;
   Bitmap m_Canvas;
   std::vector<std::uint64_t> m_RowRevisions;

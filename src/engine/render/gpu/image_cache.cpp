@@ -47,20 +47,20 @@ Region ImageCache::Sprite(const Texture* texture, float magnification) {
   if (texture && texture->IsUpdatable()) return {&Whole(texture)};
   const Texture& source = texture ? *texture : *m_White;
   const int level = texture ? LevelFor(source, magnification) : 0;
-  Region& region = m_Regions[{source.Id(), level}];
+  Region& region = m_Regions[{source.Serial(), level}];
   if (!region.Source) region = Pack(source.Rasterise(std::ldexp(1.0f, level)));
   return region;
 }
 
 const Image& ImageCache::Whole(const Texture* texture) {
   const Texture& source = texture ? *texture : *m_White;
-  auto found = m_Singles.find(source.Id());
+  auto found = m_Singles.find(source.Serial());
   if (found == m_Singles.end()) {
     const Bitmap bitmap = source.Rasterise(1);
     Image image({bitmap.Width, bitmap.Height}, bitmap.Format);
     image.Upload({0, 0}, bitmap);
     if (!source.IsUpdatable()) image.Repeat();
-    found = m_Singles.emplace(source.Id(), Single{source.weak_from_this(), std::move(image), source.Revision()}).first;
+    found = m_Singles.emplace(source.Serial(), Single{source.weak_from_this(), std::move(image), source.Revision()}).first;
   }
   Single& single = found->second;
   if (single.Revision != source.Revision()) {

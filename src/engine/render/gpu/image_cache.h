@@ -32,7 +32,7 @@ class ImageCache {
 
  private:
   struct Single {
-    std::weak_ptr<const Texture> Source;
+    std::weak_ptr<const Object> Source;
     Image Picture;
     std::uint64_t Revision;
   };

@@ -3,9 +3,10 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/assets/assets.h"
 
 namespace engine::gpu {
 namespace {
@@ -47,6 +48,19 @@ std::vector<Program::Property> DeclaredProperties(const std::string& source) {
   return properties;
 }
 
+std::string ReadWithIncludes(const std::string& shader) {
+  constexpr std::string_view kInclude = "#include \"";
+  const std::optional<std::string> text = Assets::ReadText("shaders", shader);
+  if (!text) throw std::runtime_error(fmt::format("no such shader: {}", shader));
+  std::istringstream lines(*text);
+  std::string source;
+  for (std::string line; std::getline(lines, line);) {
+    const bool isInclude = line.starts_with(kInclude);
+    source += isInclude ? ReadWithIncludes(line.substr(kInclude.size(), line.find('.') - kInclude.size())) : line + '\n';
+  }
+  return source;
+}
+
 }  // namespace
 
 Program::Program(const std::string& source, const std::vector<std::string>& keywords)
@@ -79,24 +93,9 @@ const Program& ProgramCache::Use(const std::string& shader, const std::vector<st
   const std::pair key(shader, keywords);
   auto found = m_Programs.find(key);
   if (found == m_Programs.end())
-    found = m_Programs.try_emplace(key, ReadWithIncludes(shader + ".glsl"), keywords).first;
+    found = m_Programs.try_emplace(key, ReadWithIncludes(shader), keywords).first;
   found->second.Use();
   return found->second;
-}
-
-std::string ProgramCache::ReadWithIncludes(const std::string& file) const {
-  constexpr std::string_view kInclude = "#include \"";
-  std::ifstream lines(m_Folder / file);
-  if (!lines) throw std::runtime_error(fmt::format("no such shader: {}", (m_Folder / file).string()));
-  std::string source;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with(kInclude)) {
-      source += ReadWithIncludes(line.substr(kInclude.size(), line.rfind('"') - kInclude.size()));
-    } else {
-      source += line + '\n';
-    }
-  }
-  return source;
 }
 
 }  // namespace engine::gpu

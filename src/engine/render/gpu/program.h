@@ -1,7 +1,6 @@
 /// Shader programs, compiled on first use from the files in the "shaders" folder of the assets.
 #pragma once
 
-#include <filesystem>
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <string>
@@ -36,15 +35,10 @@ class Program {
 
 class ProgramCache {
  public:
-  explicit ProgramCache(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
-
   /// Makes the shader current, compiled with each keyword defined.
   const Program& Use(const std::string& shader, const std::vector<std::string>& keywords = {});
 
  private:
-  std::string ReadWithIncludes(const std::string& file) const;
-
-  std::filesystem::path m_Folder;
   std::map<std::pair<std::string, std::vector<std::string>>, Program> m_Programs;
 };
 

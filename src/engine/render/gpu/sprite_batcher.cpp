@@ -74,7 +74,7 @@ void SpriteBatcher::Add(const SpriteDraw& sprite, const Viewpoint& view, const P
   const Region region = m_Images.Sprite(sprite.Picture, MagnificationOf(sprite, view));
   const auto corner = [&](float u, float v) {
     return Vertex{sprite.Centre + sprite.Right * (2 * u - 1) + sprite.Up * (1 - 2 * v), region.Map({u, v}),
-                  sprite.Color};
+                  sprite.Tint};
   };
   AddQuad({region.Source, sprite.Mixing, clip}, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
 }

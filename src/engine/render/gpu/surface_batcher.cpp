@@ -21,7 +21,7 @@ Geometry SurfaceGeometry() {
       {{3, Kind::Float, offsetof(SurfaceVertex, Position)},
        {3, Kind::Float, offsetof(SurfaceVertex, Normal)},
        {2, Kind::Float, offsetof(SurfaceVertex, Uv)},
-       {4, Kind::UnitByte, offsetof(SurfaceVertex, Color)}},
+       {4, Kind::UnitByte, offsetof(SurfaceVertex, Tint)}},
       sizeof(glm::mat4x3),
       {{3, Kind::Float, 0}, {3, Kind::Float, kColumn}, {3, Kind::Float, 2 * kColumn}, {3, Kind::Float, 3 * kColumn}});
 }
@@ -67,7 +67,8 @@ SurfaceBatcher::Prepared& SurfaceBatcher::Prepare(const std::shared_ptr<const Me
   const auto [entry, isNew] = m_Meshes.try_emplace(mesh);
   if (isNew) {
     for (const MeshVertex& vertex : mesh->Vertices) {
-      const Rgba8 displayed = ToRgba8(glm::convertLinearToSRGB(glm::vec4(vertex.Tint)));
+      const Vector3 rgb = glm::convertLinearToSRGB(Vector3(vertex.Tint.r, vertex.Tint.g, vertex.Tint.b));
+      const Rgba8 displayed = ToRgba8({rgb.r, rgb.g, rgb.b, vertex.Tint.a});
       entry->second.Vertices.push_back({vertex.Position, vertex.Normal, vertex.Uv, displayed});
     }
   }
