@@ -19,7 +19,7 @@ void main() {
 
   float edgeOn = 1.0 - abs(dot(WorldNormal(), normalize(uEye.xyz - world)));
   float band = 0.5 + 0.5 * sin(2.0 * world.y + world.x + world.z - 9.0 * Seconds());
-  vColor = aColor * _BaseColor;
+  vColor = VertexColor() * _BaseColor;
   vColor.a *= mix(1.0, edgeOn * edgeOn, _Rim.x) * (1.0 - _Flicker.x * band) * (1.0 - FogAt(world));
 }
 #endif

@@ -22,7 +22,7 @@ void main() {
   vec3 normal = WorldNormal();
   Place(world);
 
-  vec4 paint = aColor * _BaseColor;
+  vec4 paint = VertexColor() * _BaseColor;
   vec3 albedo = paint.rgb * paint.rgb;
   vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, 0.5 + 0.5 * normal.y);
   vec3 shaded = albedo * (ambient + uFillColor.rgb * max(dot(normal, uToFill.xyz), 0.0));

@@ -21,6 +21,15 @@ vec3 WorldNormal() {
   return normalize(mat3(cross(aPose[1], aPose[2]), cross(aPose[2], aPose[0]), cross(aPose[0], aPose[1])) * aNormal);
 }
 
+// The keyword ONE_COLOR ignores the mesh's own colours.
+vec4 VertexColor() {
+#ifdef ONE_COLOR
+  return vec4(1.0);
+#else
+  return aColor;
+#endif
+}
+
 void Place(vec3 world) {
   gl_Position = uWorldToClip * vec4(world, 1.0);
 #ifdef CLIP_ONE
