@@ -56,7 +56,12 @@ void main() {
 #ifdef SHADOWS
   vec2 fromCentre = abs(vInShadowMap.xy - 0.5);
   float beyondMap = clamp((max(fromCentre.x, fromCentre.y) - 0.45) * 20.0, 0.0, 1.0);
-  oColor.rgb = mix(vShaded, vLit.rgb, max(texture(uShadowMap, vInShadowMap), beyondMap));
+  // Three taps around the point round off the map's stairs.
+  vec3 reach = vec3(0.65 / vec2(textureSize(uShadowMap, 0)), 0.0);
+  float sunlit = texture(uShadowMap, vInShadowMap + reach * vec3(0.97, 0.26, 0.0)) +
+                 texture(uShadowMap, vInShadowMap + reach * vec3(-0.71, 0.71, 0.0)) +
+                 texture(uShadowMap, vInShadowMap + reach * vec3(-0.26, -0.97, 0.0));
+  oColor.rgb = mix(vShaded, vLit.rgb, max(sunlit / 3.0, beyondMap));
 #endif
 }
 #endif

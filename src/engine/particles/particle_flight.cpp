@@ -36,7 +36,7 @@ float ParticleSystem::SizeFactorAt(float life) const { return Along(SizeOverLife
 void ParticleSystem::Submit(DrawQueue& queue) const {
   if (m_Emissions.empty()) return;
   // Low quality thins out a crowd, but keeps the flash or the ring that stands alone.
-  constexpr int kCrowd = 6;
+  constexpr int kCrowd = 12;
   const bool isThinned = Display::Quality == RenderQuality::Low && ParticleCount() >= kCrowd;
   const Placement current = CurrentPlacement();
 

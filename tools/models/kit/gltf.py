@@ -14,6 +14,11 @@ MATERIALS = [
 ]
 
 
+def linear(srgb):
+    """glTF keeps vertex colours as amounts of light."""
+    return np.where(srgb <= 0.04045, srgb / 12.92, ((srgb + 0.055) / 1.055) ** 2.4)
+
+
 def quaternions(angles):
     """Rows of the game's (pitch, yaw, roll) as glTF's (x, y, z, w)."""
     half = np.radians(np.asarray(angles, float)).T / 2
@@ -55,7 +60,7 @@ class _Writer:
 
     def primitive(self, mesh, material):
         normals = np.repeat(mesh.normals()[:, None], 3, axis=1)
-        corners = np.concatenate([mesh.corners, normals, mesh.colours.clip(0, 1)], axis=2).reshape(-1, 9)
+        corners = np.concatenate([mesh.corners, normals, linear(mesh.colours.clip(0, 1))], axis=2).reshape(-1, 9)
         vertices, indices = np.unique(corners.round(4) + 0.0, axis=0, return_inverse=True)
         attributes = {
             name: self.accessor(values, target=VERTEX_BUFFER)
