@@ -21,8 +21,13 @@ struct Entry {
 
 using Shelf = std::map<std::string, Entry, std::less<>>;
 
-Shelf& ShelfOf(std::string_view kind) {
+std::map<std::string, Shelf, std::less<>>& Shelves() {
   static auto& shelves = *new std::map<std::string, Shelf, std::less<>>;  // Assets outlive every static that holds one.
+  return shelves;
+}
+
+Shelf& ShelfOf(std::string_view kind) {
+  auto& shelves = Shelves();
   const auto shelf = shelves.find(kind);
   return shelf != shelves.end() ? shelf->second : shelves[std::string(kind)];
 }
@@ -106,6 +111,15 @@ std::optional<std::string> Assets::ReadText(std::string_view kind, std::string_v
 Data Assets::ReadSettings(std::string_view name) {
   const AssetFile* file = Find("settings", name);
   return file ? file->ReadYaml() : Data();
+}
+
+void Assets::UnloadUnused() {
+  for (auto& [kind, shelf] : Shelves()) {
+    if (kind == "templates") continue;
+    for (auto& [name, entry] : shelf) {
+      std::erase_if(entry.Loaded, [](const auto& loaded) { return loaded.second.use_count() == 1; });
+    }
+  }
 }
 
 std::shared_ptr<Asset> Assets::Get(const std::type_info& type, std::string_view kind, std::string_view name,

@@ -70,6 +70,9 @@ class Assets {
     return asset;
   }
 
+  /// Frees the assets that nothing else holds. Templates stay: handles to their prototypes do not count as holding.
+  static void UnloadUnused();
+
  private:
   using Maker = std::shared_ptr<Asset> (*)(const AssetFile&);
   static std::shared_ptr<Asset> Get(const std::type_info& type, std::string_view kind, std::string_view name,

@@ -81,9 +81,13 @@ Window::Window(const WindowOptions& options)
   SDL_GL_SetSwapInterval(0);  // The main loop keeps the pace.
   FitDisplay();
   if (!m_IsOffscreen) Mixer::Open();
+  s_Current = this;
 }
 
-Window::~Window() { Mixer::Close(); }
+Window::~Window() {
+  s_Current = nullptr;
+  Mixer::Close();
+}
 
 DrawStats Window::Draw(const OverlayList& overlay) {
   const DrawStats stats = m_Renderer->Draw(overlay);

@@ -29,6 +29,9 @@ class Window {
   explicit Window(const WindowOptions& options);
   ~Window();
 
+  /// Null while there is none.
+  static Window* Current() { return s_Current; }
+
   /// Draws what the cameras see with `overlay` over it, and shows it. Off screen, waits until it is drawn.
   DrawStats Draw(const OverlayList& overlay);
   /// The frame drawn last.
@@ -49,6 +52,8 @@ class Window {
   void FollowRequests();
   /// From a fraction of the window, measured from its top left, to the display's pixels.
   glm::vec2 ToDisplay(glm::vec2 fraction) const;
+
+  static inline Window* s_Current = nullptr;
 
   std::unique_ptr<Surface> m_Surface;
   std::unique_ptr<FrameRenderer> m_Renderer;

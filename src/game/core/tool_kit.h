@@ -111,7 +111,7 @@ int GetLoopSid(int originSid, int startSid, int endSid);
 float DistanceWithoutY(engine::Vector3 a, engine::Vector3 b);
 float GetPlayerBaseRadiusByWallIndex(int wallIndex);
 /// A point on the screen, in pixels, as a local position in a rectangle that covers the screen.
-engine::Vector3 GetUIPosition(engine::Vector2 screenPosition, const engine::RectTransform* rectTransform);
+engine::Vector3 GetUIPosition(engine::Vector2 screenPosition, engine::RectTransform* rectTransform);
 /// What the main camera sees now; null without a display.
 std::shared_ptr<engine::Sprite> CaptureMainCamera();
 /// Calls a method of the application's native part, where it has one.

@@ -6,22 +6,14 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/base/text.h"
+
 namespace game {
 namespace {
 
 constexpr std::size_t kNowhere = std::string::npos;
 
-std::string WithLineBreaks(std::string text) {
-  for (auto at = text.find("\\n"); at != kNowhere; at = text.find("\\n", at)) text.replace(at, 2, "\n");
-  return text;
-}
-
-std::string Trimmed(std::string_view text) {
-  constexpr char kBlanks[] = " \t";
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == kNowhere) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) + 1 - first));
-}
+std::string WithLineBreaks(std::string_view text) { return engine::ReplaceAll(text, "\\n", "\n"); }
 
 bool IsControl(char byte) { return static_cast<unsigned char>(byte) < ' '; }
 
@@ -87,7 +79,8 @@ std::map<std::string, std::string> ByteReader::ReadDictionary() {
   while (const auto line = ReadLine()) {
     const std::size_t equals = line->find('=');
     if (line->starts_with("//") || equals == kNowhere || equals == 0 || equals + 1 == line->size()) continue;
-    entries[Trimmed(line->substr(0, equals))] = WithLineBreaks(Trimmed(line->substr(equals + 1)));
+    entries[std::string(engine::Trim(line->substr(0, equals)))] =
+        WithLineBreaks(engine::Trim(line->substr(equals + 1)));
   }
   return entries;
 }

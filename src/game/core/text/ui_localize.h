@@ -14,6 +14,8 @@ class UILocalize : public Component {
 
   static void Describe(Type<UILocalize>& type);
 
+  std::string EffectiveKey() const;
+
  private:
   void OnStart() override;
   void OnEnabled() override;
