@@ -1,6 +1,7 @@
 /// One table: its rows in the order of the file, and by Sid.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -12,8 +13,7 @@ namespace game {
 namespace detail {
 
 void LogNoRows();
-/// Call it from a catch block.
-void LogRowFailure(const JsonClass::JsonBase& row);
+void LogRowFailure(const JsonClass::JsonBase& row, const std::exception& error);
 [[noreturn]] void ThrowRepeatedSid();
 [[noreturn]] void ThrowNoRow(const std::type_info& record, int sid);
 
@@ -90,8 +90,8 @@ class SampleContext {
       row->Init();
       list.push_back(row);
       if (!map.emplace(key, row).second) detail::ThrowRepeatedSid();
-    } catch (...) {
-      detail::LogRowFailure(*row);
+    } catch (const std::exception& error) {
+      detail::LogRowFailure(*row, error);
     }
   }
 };

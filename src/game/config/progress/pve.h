@@ -30,7 +30,9 @@ class NPC {
 
   /// Reads the texts, and marks the monsters as met.
   void BattleInit();
-  /// Spawns the monsters on rings about the entry's centre. Acts once.
+  /// Where the entry's nth monster stands: the first on the centre, the others on rings about it.
+  engine::Vector3 GetPlace(int index) const;
+  /// Acts once.
   void CreateMonsters(const std::shared_ptr<BornGroup>& bornGroup);
 
  private:
