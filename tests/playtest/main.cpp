@@ -18,7 +18,7 @@ namespace {
 using namespace engine;
 
 Options options;
-std::optional<support::TemporaryFolder> temporaryData;
+std::optional<TemporaryFolder> temporaryData;
 
 void SetDisplaySize(const std::string& size) {
   std::smatch parts;
