@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/display.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text/font.h"
@@ -46,8 +47,8 @@ void WalkLayer(const Canvas& canvas, const Visit& visit) {
 }
 
 void DrawParticles(const SceneObject& object, const WidgetState& state, OverlayList& overlay) {
-  const ParticleSystem* particles = nullptr;  // TODO: stand-in
-  if (!particles || !object.IsActive()) return;
+  const ParticleSystem* particles = object.GetComponent<ParticleSystem>();
+  if (!particles || !particles->IsEnabled()) return;
   const Matrix4 toCentre = glm::translate(Matrix4(1), Vector3(DisplaySize() / 2.0f, 0));
   overlay.AddParticles(*particles, glm::scale(toCentre, Vector3(Canvas::PixelsPerUnit())), state.Clip, state.Opacity);
 }

@@ -1,12 +1,13 @@
 #include "engine/ui/widget.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/ui/layout/layout.h"
 
 namespace engine {
 namespace {
 
-const Registered<AlphaGroup, ClipArea, Raycaster> kTypes;
+const Registered<AlphaGroup, ClipArea, Raycaster, CameraView> kTypes;
 
 }  // namespace
 
@@ -46,6 +47,12 @@ void ClipArea::Influence(WidgetState& state) const {
   const Rect bounds = Transform().ScreenBounds();
   state.Clip = {glm::max(state.Clip.Min, bounds.Min), glm::min(state.Clip.Max, bounds.Max)};
   state.IsSkipped |= state.Clip.Min.x >= state.Clip.Max.x || state.Clip.Min.y >= state.Clip.Max.y;
+}
+
+void CameraView::Describe(Type<CameraView>& type) { type.Field("Source", &CameraView::Source); }
+
+void CameraView::Draw(const WidgetState&, OverlayList& overlay) {
+  if (Source && Source->IsActiveAndEnabled()) overlay.AddCamera(*Source);
 }
 
 }  // namespace engine

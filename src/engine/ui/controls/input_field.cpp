@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/platform/desktop.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -106,7 +107,7 @@ void InputField::Apply(const Keystroke& stroke) {
   const std::size_t length = DecodeUtf8(m_Text).size();
   if (key == "backspace" && m_CaretIndex > 0) return Replace(m_CaretIndex - 1, 1, U"");
   if (key == "delete" && m_CaretIndex < length) return Replace(m_CaretIndex, 1, U"");
-  if (key == "v" && stroke.WithControl) return Insert("");  // TODO: stand-in
+  if (key == "v" && stroke.WithControl) return Insert(Desktop::Clipboard());
   if (key == "escape") return EndEdit();
   if (key == "return" || key == "keypad enter") {
     EndEdit();
@@ -120,7 +121,8 @@ void InputField::Apply(const Keystroke& stroke) {
 
 void InputField::Insert(std::string_view typed) {
   std::u32string characters = DecodeUtf8(typed);
-  std::erase_if(characters, [this](char32_t code) { return code < U' ' || (DigitsOnly && (code < U'0' || code > U'9')); });
+  std::erase_if(characters,
+                [this](char32_t code) { return code < U' ' || (DigitsOnly && (code < U'0' || code > U'9')); });
   if (CharacterLimit > 0) {
     characters.resize(Clamp(CharacterLimit - std::ssize(DecodeUtf8(m_Text)), 0, std::ssize(characters)));
   }
@@ -147,7 +149,8 @@ void InputField::ShowCaret(std::size_t index) {
   constexpr float kCaretRoom = 8;
   RectTransform& rect = TextLabel->Transform();
   const Rect box = TextLabel->CharacterBox(index);
-  rect.SetAnchoredPosition({std::min(0.0f, rect.LocalRect().Max.x - kCaretRoom - box.Min.x), rect.AnchoredPosition().y});
+  rect.SetAnchoredPosition(
+      {std::min(0.0f, rect.LocalRect().Max.x - kCaretRoom - box.Min.x), rect.AnchoredPosition().y});
   if (!Caret) return;
   Caret->SetEnabled(IsFocused());
   Caret->SetAlpha(std::fmod(Time::RealNow() - m_CaretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2 ? 1 : 0);
