@@ -126,6 +126,7 @@ void Mixer::SetPaused(Voice voice, bool paused) {
 void Mixer::Stop(Voice voice) {
   constexpr int kFadeMilliseconds = 60;  // A sound cut off dead clicks.
   if (!IsCurrent(voice)) return;
+  // A sound stopped as soon as it starts must not be heard at all.
   const bool wasHeard = !Mix_Paused(voice.Channel) && SDL_GetTicks64() - channels[voice.Channel].StartedAt > 1;
   const bool isFading = wasHeard && Mix_FadeOutChannel(voice.Channel, kFadeMilliseconds) > 0;
   if (!isFading) Mix_HaltChannel(voice.Channel);

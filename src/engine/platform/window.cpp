@@ -76,12 +76,13 @@ Window::Window(const WindowOptions& options)
     : m_Surface(std::make_unique<Surface>(options)),
       m_Renderer(std::make_unique<FrameRenderer>()),
       m_IsOffscreen(options.Offscreen) {
-  constexpr glm::ivec2 kSmallest{180, 320};
-  SDL_SetWindowMinimumSize(m_Surface->Native(), kSmallest.x, kSmallest.y);
+  if (!m_IsOffscreen) {
+    constexpr glm::ivec2 kSmallest{180, 320};
+    SDL_SetWindowMinimumSize(m_Surface->Native(), kSmallest.x, kSmallest.y);
+    Mixer::Open();
+  }
   SDL_GL_SetSwapInterval(0);  // The main loop keeps the pace.
   FitDisplay();
-  if (!m_IsOffscreen) Mixer::Open();
-  s_Current = this;
 }
 
 Window::~Window() {

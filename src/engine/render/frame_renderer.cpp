@@ -13,10 +13,7 @@ FrameRenderer::FrameRenderer()
 
 DrawStats FrameRenderer::Draw(const OverlayList& overlay) {
   BeginFrame(overlay);
-  if (!m_WaitingCameras.empty() && m_WaitingCameras.front()->Background != Camera::Backdrop::None) {
-    DrawCamera(*m_WaitingCameras.front());
-    m_WaitingCameras.erase(m_WaitingCameras.begin());
-  }
+  if (!m_WaitingCameras.empty() && m_WaitingCameras.front()->Background != Camera::Backdrop::None) DrawNextCamera();
   for (const OverlayList::Item& item : overlay.Items()) Add(overlay, item);
   DrawCamerasBelow(std::numeric_limits<float>::infinity());
   FlushInterface();
@@ -79,10 +76,12 @@ void FrameRenderer::AddBlur(const OverlayList::Blur& blur) {
 }
 
 void FrameRenderer::DrawCamerasBelow(float depth) {
-  while (!m_WaitingCameras.empty() && m_WaitingCameras.front()->Depth < depth) {
-    DrawCamera(*m_WaitingCameras.front());
-    m_WaitingCameras.erase(m_WaitingCameras.begin());
-  }
+  while (!m_WaitingCameras.empty() && m_WaitingCameras.front()->Depth < depth) DrawNextCamera();
+}
+
+void FrameRenderer::DrawNextCamera() {
+  DrawCamera(*m_WaitingCameras.front());
+  m_WaitingCameras.erase(m_WaitingCameras.begin());
 }
 
 void FrameRenderer::DrawCamera(const Camera& camera) {

@@ -26,6 +26,7 @@ class FrameRenderer {
   void AddParticles(const OverlayList::Particles& particles);
   void AddBlur(const OverlayList::Blur& blur);
   void DrawCamerasBelow(float depth);
+  void DrawNextCamera();
   void DrawCamera(const Camera& camera);
   void FlushInterface();
   Matrix4 PixelsToClip() const;

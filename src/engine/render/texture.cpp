@@ -44,8 +44,8 @@ std::optional<Size> SvgSize(std::string_view bytes) {
   if (!svg) return std::nullopt;
   float left = 0, top = 0, width = 0, height = 0;
   std::istringstream(svg.attribute("viewBox").as_string()) >> left >> top >> width >> height;
-  return Size{static_cast<int>(svg.attribute("width").as_float(width)),
-              static_cast<int>(svg.attribute("height").as_float(height))};
+  return Size{ToInt(svg.attribute("width").as_float(width)),
+              ToInt(svg.attribute("height").as_float(height))};
 }
 
 /// A damaged picture gives one transparent pixel: it may have come from the network, long before it is drawn.

@@ -1,0 +1,120 @@
+/// A real window on a virtual X server, worked by real X input.
+#include "engine/platform/window.h"
+
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <future>
+
+#include "engine/platform/desktop.h"
+#include "engine/platform/main_loop.h"
+#include "engine/scene/loop.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "support/support.h"
+
+namespace engine {
+namespace {
+
+class VirtualDesktop {
+ public:
+  VirtualDesktop() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const std::string writeEnd = std::to_string(ends[1]);
+    const char* command[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "900x640x24", "-noreset", nullptr};
+    posix_spawnp(&m_Server, command[0], nullptr, nullptr, const_cast<char**>(command), environ);
+    close(ends[1]);
+    std::string display = ":";
+    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+    close(ends[0]);
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "none", 1);
+  }
+  ~VirtualDesktop() {
+    if (m_Server > 0 && kill(m_Server, SIGTERM) == 0) waitpid(m_Server, nullptr, 0);
+  }
+
+ private:
+  pid_t m_Server = 0;
+};
+
+struct LifeRecorder : Component {
+  std::vector<std::string> Events;
+
+  void OnApplicationPause(bool paused) override { Events.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { Events.push_back("quit"); }
+};
+
+/// Runs the main loop while xdotool works, then ends it as the system would.
+void RunUnder(Window& window, const std::string& xdotoolCommands) {
+  const auto user = std::async(std::launch::async, [&] {
+    EXPECT_EQ(std::system(Format("xdotool sleep 0.5 {0} && sleep 1", xdotoolCommands).c_str()), 0);
+    kill(getpid(), SIGTERM);
+  });
+  RunMainLoop(window, &Canvas::DrawAll);
+}
+
+TEST(Window, TakesAClickADragAndTypedTextWhileItStandsCentred) {
+  const VirtualDesktop desktop;
+  Window window({.Title = "Test", .Width = 900, .Height = 640});
+  ASSERT_EQ(Display::Width(), 360);
+  const auto screen = support::Spawn(R"(
+    anchor: stretch
+    Canvas: {}
+    Raycaster: {}
+    children:
+      - {name: Ok, anchor: top-left, size: [180, 180], image: plain, touch: true, Button: {}}
+      - name: List
+        size: [900, 600]
+        touch: true
+        ScrollView: {Content: Rows}
+        children: [{name: Rows, anchor: top-stretch, height: 3000}]
+      - name: Code
+        anchor: bottom-stretch
+        height: 180
+        touch: true
+        InputField: {TextLabel: Text}
+        children: [{name: Text, anchor: stretch, Label: {}}])");
+  int clicks = 0;
+  screen->GetComponentInChildren<Button>()->Clicked.Add([&] { ++clicks; });
+
+  RunUnder(window,
+           "mousemove 30 30 click 1 sleep 0.2 mousemove 300 30 click 1 sleep 0.2 "
+           "mousemove 450 400 mousedown 1 sleep 0.2 mousemove 450 350 sleep 0.2 mousemove 450 250 sleep 0.2 mouseup 1 "
+           "sleep 0.2 mousemove 450 610 click 1 sleep 1 type Gift42");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_LT(screen->GetComponentInChildren<ScrollView>()->NormalizedPosition().y, 0.95f);
+  EXPECT_EQ(screen->GetComponentInChildren<InputField>()->Text(), "Gift42");
+}
+
+TEST(Window, HidingItPausesAndASignalQuits) {
+  const VirtualDesktop desktop;
+  Window window({.Title = "Hidden"});
+  EXPECT_LT(Display::Width(), Display::Height());
+  const auto recorder = SceneObject::Create("Recorder")->AddComponent<LifeRecorder>();
+  RunUnder(window, "search --name Hidden windowunmap sleep 1 windowmap");
+  EXPECT_THAT(recorder->Events, testing::ElementsAre("pause", "resume", "quit", "pause"));
+}
+
+TEST(Window, SaysSoWhenThereIsNoDisplay) {
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  unsetenv("DISPLAY");
+  EXPECT_THAT([] { Window({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+}
+
+TEST(Desktop, OpensOnlyWebAddresses) {
+  const Log::Capture log;
+  EXPECT_TRUE(Desktop::OpenAddress("https://example.com/a?b=c"));
+  for (const char* address : {"file:///etc/passwd", "--help", "javascript:1", ""}) {
+    EXPECT_FALSE(Desktop::OpenAddress(address)) << address;
+  }
+}
+
+}  // namespace
+}  // namespace engine
