@@ -83,6 +83,7 @@ Window::Window(const WindowOptions& options)
   }
   SDL_GL_SetSwapInterval(0);  // The main loop keeps the pace.
   FitDisplay();
+  s_Current = this;
 }
 
 Window::~Window() {
