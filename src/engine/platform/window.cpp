@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,6 +30,16 @@ glm::ivec2 ChooseSize(const WindowOptions& options) {
   if (options.Offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return {Display::Width(), Display::Height()};
   const float height = std::min<float>(desktop.h, desktop.w / kWidestShape) * kShareOfDesktop;
   return {height * kWidestShape, height};
+}
+
+/// A software GL driver takes and frees tens of megabytes in every frame. Were they handed back to the system each
+/// time, faulting them in again would cost a third of a frame with shadows.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+#endif
 }
 
 class VideoSystem {
@@ -82,6 +93,7 @@ Window::Window(const WindowOptions& options)
     Mixer::Open();
   }
   SDL_GL_SetSwapInterval(0);  // The main loop keeps the pace.
+  KeepFreedMemory();
   FitDisplay();
   s_Current = this;
 }
