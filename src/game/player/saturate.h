@@ -12,6 +12,8 @@ inline int Saturate(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, Range::min(), Range::max()));
 }
 
-inline void AddTo(int& total, std::int64_t change) { total = Saturate(total + change); }
+inline int SaturatedSum(int a, int b) { return Saturate(std::int64_t{a} + b); }
+inline int Negated(int value) { return Saturate(-std::int64_t{value}); }
+inline void AddTo(int& total, int change) { total = SaturatedSum(total, change); }
 
 }  // namespace game

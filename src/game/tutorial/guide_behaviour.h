@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/config/record_enums.h"
 #include "game/core/mono_singleton.h"
@@ -10,6 +11,13 @@ namespace game {
 
 class GuideBehaviour : public MonoSingleton<GuideBehaviour> {
  public:
+  /// 0 while no guide runs.
+  int CurrentGuideSid = 0;
+  std::vector<int> FinishedGuides;
+
+  // TODO: stand-in
+  void Finish(int /*guideSid*/) { CurrentGuideSid = 0; }
+
   // The function unlocks work from the start of the run, with or without the tutorial.
 
   /// A function without a row is open, and so is every function while the locks are switched off.

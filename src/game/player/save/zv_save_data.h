@@ -235,7 +235,7 @@ struct ZVSaveData {
 
   static void Describe(Type<ZVSaveData>& type);
 
-  /// Nothing, after a line in the log, for a text that is malformed or holds numbers that no game reaches.
+  /// Nothing, after a line in the log, for a text that is malformed or holds a value of the wrong kind.
   static std::optional<ZVSaveData> Parse(std::string_view json);
   /// Throws DataError when a number is not finite.
   std::string ToJson() const;

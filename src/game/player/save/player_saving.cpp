@@ -1,0 +1,180 @@
+/// Start-up, the choice of save, saving, and what happens when the application is paused or closed.
+#include "engine/platform/preferences.h"
+#include "game/app/online/http_client.h"
+#include "game/app/online/login_manager.h"
+#include "game/app/online/server_exchange_manager.h"
+#include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/config/records.h"
+#include "game/core/messenger.h"
+#include "game/core/tool_kit.h"
+#include "game/player/awards/award_base.h"
+#include "game/player/awards/pending_grant.h"
+#include "game/player/player.h"
+#include "game/player/saturate.h"
+#include "game/player/save/save_damage.h"
+#include "game/player/save/zv_save_data.h"
+#include "game/player/services/hero_manager.h"
+#include "game/player/services/mission_manager.h"
+#include "game/player/services/pve_manager.h"
+#include "game/player/services/store_manager.h"
+#include "game/player/services/turret_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/screens/battle/offline_reward.h"
+
+namespace game {
+namespace {
+
+/// A shorter absence earns nothing. In seconds.
+constexpr int kLongestUnpaidAbsence = 600;
+
+std::optional<ZV::ZVSaveData> LoadLocalCopy(const std::string& userId) {
+  const std::string text = ToolKit::GetString(userId);
+  if (text.empty()) return std::nullopt;
+  auto save = ZV::ZVSaveData::Parse(text);
+  if (save && !save->UserID.empty()) return save;
+  SetAside(userId, text);
+  return std::nullopt;
+}
+
+void SetUpNewPlayer(Player& player) {
+  player.FirstEnter = true;
+  auto& champion = ServerExchangeManager::Instance()->LocalPlayer;
+  champion = std::make_shared<ChampPlayer>();
+  champion->UserId = player.UserID;
+  PVEManager& levels = *GeneralManager::GetManager<PVEManager>();
+  levels.SetCurretPVE(levels.PVESid);
+  player.CurretPlayerBase->InitTestPlayerTurrets();
+
+  // The server may hold this user's real save, which a new player's would replace.
+  if (player.IsKnownUser && !player.IsLoginAccepted) {
+    player.IsNeedSaveData = false;
+    UIManager::Instance()->PopWarningView("NetworkError");
+  }
+}
+
+/// The frontier has moved past the boss by now, so its award would never be offered again.
+void GrantWaitingBossAward(Player& player) {
+  PVEManager& levels = *GeneralManager::GetManager<PVEManager>();
+  if (levels.BossAwardState != BossAwardStateEnum::CanGet || !levels.BossAwardLevel) return;
+  levels.BossAwardState = BossAwardStateEnum::None;
+  player.GetAward(ToolKit::GetAwards(levels.BossAwardLevel->CreateAward()), DiamondChangeReason::Level);
+}
+
+void SettleDiamondReports() {
+  HttpClient::Instance()->Finish();
+  StoreManager& store = *GeneralManager::GetManager<StoreManager>();
+  while (!store.CacheDiamondRecords.empty()) store.OnSendDiamondRecord(false);
+}
+
+}  // namespace
+
+bool Player::IsWaitingForLogin() const {
+  const HttpClient& client = *HttpClient::Instance();
+  return !m_InitPlayerSaveData &&
+         (client.IsAwaiting(HttpResponseType::Login) || client.IsAwaiting(HttpResponseType::BindData));
+}
+
+void Player::GetPlayerSaveData() {
+  if (std::exchange(m_InitPlayerSaveData, true)) return;
+  LoginManager& login = *GeneralManager::GetManager<LoginManager>();
+  if (UserID.empty()) {
+    login.CacheSaveData() = {};
+    return;
+  }
+  const ZV::ZVSaveData& server = login.ServerSaveData();
+  const auto local = LoadLocalCopy(UserID);
+  const bool serverIsNewer = local && !server.UserID.empty() && local->OfflineTimeStamp < server.OfflineTimeStamp;
+  login.CacheSaveData() = !local || serverIsNewer ? server : *local;
+}
+
+void Player::FirstInit() {
+  GetPlayerSaveData();
+  Require(CurretPlayerBase, "the base");
+  m_HasGotOffLineAward = true;
+  using enum SkillSubType;
+  for (const SkillSubType slot : {Attack, Defend, Support, Ultimate, SubSkill}) AllSkillDic.Set(slot, {});
+  InitSkillList(1);
+  InitChipDic();
+  InitAllTurretList();
+  UIManager::Instance()->TalentLock = true;
+  UIManager::Instance()->SigninLock = true;
+
+  if (!InitPlayerFromSaveData()) SetUpNewPlayer(*this);
+
+  CurretPlayerBase->LevelChange();
+  GeneralManager::GetManager<HeroManager>()->InitHero();
+  RefreshSkillIsLockDic();
+  if (std::exchange(m_InitOver, true)) return;
+  Start(SaveData());
+  Messenger::AddListener(EGameEvent::E_WatchAdsEnd, this, &Player::OnWatchAdsEnd);
+  MissionManager::Instance()->InitAll();
+}
+
+void Player::SavePlayerData(bool saveToServer) {
+  if (UserID.empty() || !IsNeedSaveData || !m_InitOver || !m_HasGotOffLineAward) return;
+  BattleSceneBehaviour::Instance()->GetNormalAward();
+  PostCoinEvent();
+  LastOffLineTime = ToolKit::GetCurretTimeStamp();
+  if (SampleFactory::LoadFailed) return;
+
+  std::string json;
+  try {
+    json = ZV::ZVSaveData(*this, *GeneralManager::GetManager<TurretManager>(), LastOffLineTime).ToJson();
+  } catch (const DataError& error) {
+    return Log::Error("The previous save is kept: {0}", error.what());
+  }
+  SavePlayerData(json);
+  if (saveToServer) GeneralManager::GetManager<LoginManager>()->Save(json);
+}
+
+void Player::SavePlayerData(const std::string& json) {
+  if (!UserID.empty() && IsNeedSaveData) ToolKit::SetString(UserID, json);
+}
+
+void Player::GetOfflineAward(std::int64_t offlineTimestamp) {
+  ServerExchangeManager::Instance()->SendCheckLocalTime();
+  if (std::exchange(m_HasGotOffLineAward, true) || FirstEnter) return;
+  const int away = Saturate(ToolKit::GetCurretTimeStamp() - offlineTimestamp);
+  HaveOfflineAward = away > kLongestUnpaidAbsence && m_CoinAddSpeed > ZVInt::Zero;
+  if (HaveOfflineAward) {
+    UIManager::Instance()->Enter<OfflineRewardControl>(std::make_shared<UIOfflineRewardShowParameter>(away));
+  } else {
+    Messenger::Broadcast(EGameEvent::E_GotOffLineAward);
+  }
+}
+
+void Player::OnApplicationPause(bool pause) {
+  if (!m_InitOver) return;
+  if (pause) {
+    SavePlayerData(false);
+    Preferences::Instance().Flush();
+  } else {
+    m_HasGotOffLineAward = false;
+    GetOfflineAward(LastOffLineTime);
+  }
+}
+
+/// Each step is guarded, so that nothing stands between the player and the last save.
+void Player::OnApplicationQuit() {
+  if (!m_InitOver) return;
+  PendingGrant::GrantAll();
+  Guarded([this] { GrantWaitingBossAward(*this); });
+  Guarded([] { Messenger::Broadcast(EGameEvent::E_MissionAwardToServer); });
+  Guarded(&SettleDiamondReports);
+  OnApplicationPause(true);  // An application that is closed while paused hears of no second pause.
+}
+
+/// Clears the coin totals about twice a minute. Despite its name, it never saves.
+Routine Player::SaveData() {
+  constexpr int kSecondsBetweenPosts = 31;
+  if (UserID.empty()) co_return;
+  while (!m_HasGotOffLineAward) co_await NextFrame();
+  for (int second = 2;; ++second) {
+    co_await Seconds(1);
+    if (second % kSecondsBetweenPosts == 0) PostCoinEvent();
+  }
+}
+
+void Player::PostCoinEvent() { m_CoinAddValue = m_CoinCostValue = ZVInt::Zero; }
+
+}  // namespace game

@@ -1,0 +1,23 @@
+/// Saves that cannot be used as they stand. Their text is set aside in the preference store, never destroyed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+namespace ZV {
+struct ZVSaveData;
+}
+
+/// Stores the text under "<user id>.damaged.1", or the next free number, unless one of those holds it already.
+void SetAside(const std::string& userId, const std::string& text);
+
+/// Logs what is wrong with the save chosen for this run, and sets its text aside before the mended one replaces it.
+void NoteDamage(std::string_view problem);
+
+/// Brings levels, stamps and big numbers that no game reaches into the range in which the formulas are safe. Answers
+/// whether there were any.
+bool LimitNumbers(ZV::ZVSaveData& save);
+
+}  // namespace game

@@ -1,0 +1,16 @@
+/// The address of a request about the player.
+#pragma once
+
+#include <string>
+
+#include "game/app/online/http_client.h"
+#include "game/player/player.h"
+
+namespace game {
+
+/// Further parameters follow with "&".
+inline std::string UserRequest(std::string_view endpoint) {
+  return Format("{0}/{1}?UserID={2}", HttpClient::ServerURL, endpoint, Player::Instance()->UserID);
+}
+
+}  // namespace game
