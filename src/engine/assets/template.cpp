@@ -222,6 +222,7 @@ const TemplateKey kObjectKeys[] = {
     {"active", kFields, [](SceneObject& o, const Data& v, const Reader&) { o.SetActive(v.AsBool()); }},
     {"tag", kFields, [](SceneObject& o, const Data& v, const Reader&) { o.SetTag(v.AsText()); }},
     {"layer", kFields, [](SceneObject& o, const Data& v, const Reader&) { o.SetLayer(ReadLayer(v)); }},
+    {"tree_layer", kFields, [](SceneObject& o, const Data& v, const Reader&) { o.SetLayerRecursively(ReadLayer(v)); }},
     {"position", kFields,
      [](SceneObject& o, const Data& v, const Reader&) { o.SetLocalPosition(FromData<Vector3>(v)); }},
     {"rotation", kFields,

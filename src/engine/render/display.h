@@ -12,8 +12,8 @@ enum class RenderQuality {
 /// The blur behind pop-ups.
 struct ScreenBlur {
   bool Enabled = true;  ///< While off, blurred areas keep showing the last picture made.
-  int Passes = 4;
-  int Downsample = 6;
+  int Passes = 3;
+  int Downsample = 4;
 };
 
 /// What one frame cost.
