@@ -25,6 +25,7 @@ add_program(playtest playtest_driver engine game server)
 add_dependencies(playtest content)
 
 add_test(NAME Content.IsSound COMMAND playtest --check-content)
+add_test(NAME Playtest.ReportsTruly COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/playtest_test.py $<TARGET_FILE:playtest>)
 add_test(NAME Models.AreSound COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/models_test.py)
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${scripts})

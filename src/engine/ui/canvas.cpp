@@ -34,8 +34,7 @@ void Walk(SceneObject& object, WidgetState state, const Visit& visit) {
   for (const Widget* widget : widgets) widget->Influence(state);
   if (state.IsSkipped) return;
   visit(object, widgets, state);
-  state.Tint = Color();
-  state.Opacity *= std::exchange(state.ChildOpacity, 1.0f);
+  state.Tint = state.ChildTint;
   for (SceneObject* child : object.Children()) Walk(*child, state, visit);
 }
 

@@ -22,9 +22,8 @@ struct WidgetState {
   float Zoom = 1;
   Vector2 Shift{0};
 
-  // These two are not handed down.
-  Color Tint;
-  float ChildOpacity = 1;
+  Color Tint;       ///< For this object's graphic alone.
+  Color ChildTint;  ///< For everything below it.
 
   /// Whether any of a box, in pixels, lies on the screen and within the clip.
   bool Shows(const Rect& bounds) const;

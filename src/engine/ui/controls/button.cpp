@@ -16,19 +16,19 @@ void ColorSet::Describe(Type<ColorSet>& type) {
   type.Field("Normal", &ColorSet::Normal);
   type.Field("Pressed", &ColorSet::Pressed);
   type.Field("Disabled", &ColorSet::Disabled);
+  type.Field("DisabledChildren", &ColorSet::DisabledChildren);
 }
 
 void Selectable::Describe(Type<Selectable>& type) {
   type.Field("Interactable", &Selectable::Interactable);
   type.Field("Colors", &Selectable::Colors);
   type.Field("PressedScale", &Selectable::PressedScale);
-  type.Field("DisabledChildOpacity", &Selectable::DisabledChildOpacity);
 }
 
 void Selectable::Influence(WidgetState& state) const {
   const float depth = PressDepth();
-  state.Tint = Interactable ? Colors.Normal * Lerp(Color(), Colors.Pressed, depth) : Colors.Disabled;
-  if (!Interactable) state.ChildOpacity = DisabledChildOpacity;
+  state.Tint = state.Tint * (Interactable ? Colors.Normal * Lerp(Color(), Colors.Pressed, depth) : Colors.Disabled);
+  if (!Interactable) state.ChildTint = state.ChildTint * Colors.DisabledChildren;
   if (depth == 0) return;
   const float zoom = Lerp(1.0f, PressedScale, depth);
   state.Shift += Transform().ScreenBounds().Center() * (1 - zoom) * state.Zoom;

@@ -22,6 +22,7 @@ struct ColorSet {
   Color Normal;
   Color Pressed{0.82f, 0.82f, 0.82f};  ///< On top of `Normal`.
   Color Disabled{0.42f, 0.47f, 0.58f};
+  Color DisabledChildren{0.72f, 0.76f, 0.84f};
 
   static void Describe(Type<ColorSet>& type);
 };
@@ -32,7 +33,6 @@ class Selectable : public Widget, public PressHandler {
   bool Interactable = true;
   ColorSet Colors;
   float PressedScale = 0.94f;
-  float DisabledChildOpacity = 0.6f;
 
   static void Describe(Type<Selectable>& type);
 
