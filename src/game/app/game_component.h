@@ -50,8 +50,6 @@ class GameComponent : public MonoSingleton<GameComponent>, public AdvertInitList
 
   void EnterGame();
   void GetUserIdCallBack(const std::string& data);
-  /// Opens the policy screen, and answers false, until the player has agreed.
-  bool CheckPolicy();
   void onError(int action, const std::string& response);
 
   // Messages that the platform sends by name.
@@ -81,8 +79,11 @@ class GameComponent : public MonoSingleton<GameComponent>, public AdvertInitList
   void SwitchAccountServerCallback(const std::string& data);
   void SelfAliPhoneCodeCallBack(const std::string& data);
 
-  // Real name and minor protection: game_component_real_name.cpp.
+  // Consent, real name and minor protection: game_component_real_name.cpp.
 
+  /// Opens the policy screen, and answers false, until the player has agreed.
+  bool CheckPolicy();
+  static void RecordConsent();
   void SendTeenagerCheck();
   void TeenagerCheckCallBack(const std::string& data);
   void ToRealNameVerified();
@@ -108,6 +109,7 @@ class GameComponent : public MonoSingleton<GameComponent>, public AdvertInitList
   void GetUserId();
   void SendPendingBinding();
   static void CopySaveTo(const std::string& newUserId);
+  static void RememberUserId(const std::string& userId);
 
   void StartADCount();
   void StopADCount();
@@ -126,6 +128,10 @@ class GameComponent : public MonoSingleton<GameComponent>, public AdvertInitList
 
   void TakeBinding(int platform);
   void MoveToUserId(const std::string& newUserId);
+  static void OfferSwitch(const std::string& userId);
+  static void OfferNewAccount(const std::string& notice, const std::string& platform, const std::string& openId);
+
+  void TakeAge(const std::string& isAdult);
   void EnterMainScreen();
 
   bool m_BattleEntered = false;

@@ -64,7 +64,7 @@ class HttpClient : public MonoSingleton<HttpClient> {
   void Init() override;
   Routine Serve();
   std::optional<HttpContent> Oldest() const;
-  void Release();
+  void DropOldest();
   HttpRequest Prepare(const HttpContent& content) const;
   std::string CommonSuffix() const;
   void Receive(HttpResponseType responseType, const HttpResponse& response);

@@ -16,6 +16,7 @@ class ServerReply {
   bool Has(const std::string& key) const { return m_Values.contains(key); }
   bool Is(const std::string& key, const std::string& value) const { return Find(key) == value; }
   bool Succeeded() const { return Is("Result", "true"); }
+  bool IsRefusal() const { return Has("Result") && !Succeeded(); }
   std::optional<std::string> Find(const std::string& key) const;
   /// Nothing when the key is absent or holds no integer.
   std::optional<int> FindInt(const std::string& key) const;
