@@ -2,7 +2,6 @@
 #include "engine/platform/preferences.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 #include <charconv>
@@ -10,6 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -87,7 +88,7 @@ std::optional<std::filesystem::path> Preferences::Open(const std::filesystem::pa
   } catch (const DatabaseError& error) {
     if (!error.BlamesTheFile() || !std::filesystem::exists(file)) throw;
     const std::filesystem::path aside = SetAside(file);
-    spdlog::error("The preference store is unreadable ({}); it is kept as {}", error.what(), aside.string());
+    Log::Error("The preference store is unreadable ({}); it is kept as {}", error.what(), aside.string());
     Load(file);
     return aside;
   }
@@ -147,7 +148,7 @@ void Preferences::Flush() {
   WriteChanges();
   if (!m_Database) return;
   if (sqlite3_wal_checkpoint_v2(m_Database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-    spdlog::error("The preference store could not be flushed: {}", sqlite3_errmsg(m_Database.get()));
+    Log::Error("The preference store could not be flushed: {}", sqlite3_errmsg(m_Database.get()));
   }
 }
 
@@ -163,7 +164,7 @@ void Preferences::WriteChanges() {
     }
     m_Unwritten.clear();
   } catch (const DatabaseError& error) {
-    spdlog::error("The preference store could not be written: {}", error.what());
+    Log::Error("The preference store could not be written: {}", error.what());
   }
 }
 

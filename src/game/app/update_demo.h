@@ -17,6 +17,9 @@ class UpdateDemo : public Component {
   /// Sent with every request and written into every save.
   static inline std::string ResourceVersion = "1.1.70";
 
+  /// When set, it takes the place of the scene's Language.
+  static inline std::string LaunchLanguage;
+
   std::string Language = "CN";
   /// Progress, from 0 to 1.
   CallbackList<void(float)> UpdatePersent;
