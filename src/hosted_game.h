@@ -7,13 +7,15 @@
 #include "game/app/application.h"
 #include "server/local_server.h"
 
-/// Stands at the boot scene once constructed. The local server runs unless an option or a setting names another.
+/// The local server runs unless an option or a setting names another.
 class HostedGame {
  public:
   explicit HostedGame(const game::LaunchOptions& options) : m_Application(options) {
     const std::string& url = options.ServerUrl.empty() ? game::AppSettings::Get().ServerURL : options.ServerUrl;
-    m_Application.Boot(url.empty() ? StartLocalServer() : url);
+    m_ServerUrl = url.empty() ? StartLocalServer() : url;
   }
+
+  void Boot() { m_Application.Boot(m_ServerUrl); }
 
  private:
   const std::string& StartLocalServer() {
@@ -29,4 +31,5 @@ class HostedGame {
 
   game::Application m_Application;
   std::optional<server::LocalServer> m_Server;
+  std::string m_ServerUrl;
 };

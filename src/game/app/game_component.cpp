@@ -102,6 +102,7 @@ void GameComponent::EnterGame() {
 void GameComponent::GetUserId() {
   const std::string storedId = Preferences::Instance().GetString(kUserIdKey);
   m_NoAD = storedId.empty();
+  Player::Instance()->IsKnownUser = !m_NoAD;
   HttpClient::Instance()->Get(Format("{0}/UserIdCheck?UserID={1}", HttpClient::ServerURL, storedId),
                               HttpResponseType::GetUserID);
 }

@@ -21,7 +21,7 @@ constexpr const char* kDialogTitle = "提示";
 
 template <class Control>
 void HideScreen() {
-  if (const auto screen = UIManager::Instance()->GetUIControlByType(&TypeOf<Control>())) screen->Hide();
+  if (const auto screen = UIManager::Instance()->GetUIControl<Control>()) screen->Hide();
 }
 
 }  // namespace
@@ -66,11 +66,10 @@ void GameComponent::TeenagerCheckCallBack(const std::string& data) {
   if (status == "5") AskPlayer(kDialogTitle, *notice, QuitGame, verify);
 }
 
-/// The loading screen is hidden by name: once the real-name screen has popped up over it, it is no longer the current
-/// one, which is all that the main screen hides.
 void GameComponent::EnterMainScreen() {
   StartGameTeenagerCheck = false;
-  HideScreen<GameLoadingControl>();
+  // The main screen hides only the current screen, and the real-name screen may have popped up over the loading one.
+  if (UIManager::Instance()->CurrentUIType != &TypeOf<GameLoadingControl>()) HideScreen<GameLoadingControl>();
   UIManager::Instance()->Enter<MainScreenControl>();
 }
 

@@ -17,7 +17,4 @@ void TellAndQuit(const std::string& title, const std::string& content);
 /// Flushes the preference store and ends the application after this frame.
 void QuitGame();
 
-/// Opens an http or https address in the browser, and refuses any other.
-void OpenWebAddress(const std::string& url);
-
 }  // namespace game

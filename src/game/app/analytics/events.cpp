@@ -5,9 +5,8 @@
 #include <map>
 
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/config/awards.h"
-#include "game/config/pve.h"
-#include "game/player/player.h"
+#include "game/config/progress/pve.h"
+#include "game/player/player_enums.h"
 
 namespace game {
 namespace {

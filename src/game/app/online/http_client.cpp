@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <regex>
+#include <thread>
 
+#include "engine/platform/desktop.h"
 #include "engine/platform/digest.h"
 #include "engine/platform/http.h"
 #include "game/app/game_component.h"
@@ -17,7 +19,7 @@
 #include "game/core/text/localization.h"
 #include "game/core/tool_kit.h"
 #include "game/player/player.h"
-#include "game/player/store_manager.h"
+#include "game/player/services/store_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/home/more_beautiful.h"
 
@@ -147,28 +149,43 @@ std::optional<HttpContent> HttpClient::Oldest() const {
   return m_HttpQueue.empty() ? std::nullopt : std::optional(m_HttpQueue.front());
 }
 
-void HttpClient::DropOldest() {
-  const std::lock_guard lock(m_QueueLock);
-  m_HttpQueue.pop_front();
-}
-
 void HttpClient::Init() { Start(Serve()); }
 
 Routine HttpClient::Serve() {
   for (;;) {
-    const std::optional<HttpContent> content = Oldest();
-    if (!content) {
-      co_await NextFrame();
-      continue;
-    }
-    Log::Info("Http Request {0}  {1}", EnumName(content->RequestType), WithoutSecrets(content->URL));
-    HttpRequest request = Prepare(*content);
-    request.TimeoutSeconds = kTimeoutSeconds;
-    const std::shared_ptr<const HttpResponse> response = http::Send(std::move(request));
-    while (!response->IsDone) co_await NextFrame();
-    Guarded([&] { Receive(content->ResponseType, *response); });
-    DropOldest();
+    if (m_InFlight && m_InFlight->IsDone) SettleOldest(*std::exchange(m_InFlight, nullptr));
+    if (!m_InFlight && !IsIdle()) SendOldest();
+    co_await NextFrame();
   }
+}
+
+void HttpClient::Finish() {
+  const int earlierErrors = ErrorCount;
+  while (!IsIdle() && ErrorCount == earlierErrors) {
+    if (!m_InFlight) SendOldest();
+    while (!m_InFlight->IsDone) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      http::Poll();
+    }
+    SettleOldest(*std::exchange(m_InFlight, nullptr));
+  }
+  while (!IsIdle()) SettleOldest({.IsDone = true, .Status = 0, .Body = "", .Error = "not sent"});
+}
+
+void HttpClient::SendOldest() {
+  const HttpContent content = *Oldest();
+  Log::Info("Http Request {0}  {1}", EnumName(content.RequestType), WithoutSecrets(content.URL));
+  HttpRequest request = Prepare(content);
+  request.TimeoutSeconds = kTimeoutSeconds;
+  m_InFlight = http::Send(std::move(request));
+}
+
+void HttpClient::SettleOldest(const HttpResponse& response) {
+  std::unique_lock lock(m_QueueLock);
+  const HttpResponseType responseType = m_HttpQueue.front().ResponseType;
+  m_HttpQueue.pop_front();
+  lock.unlock();
+  Guarded([&] { Receive(responseType, response); });
 }
 
 HttpRequest HttpClient::Prepare(const HttpContent& content) const {
@@ -220,7 +237,7 @@ void HttpClient::ReadCommonKeys(const Data& reply) {
   const Data& officialUrl = reply["OfficialUrl"];
   if (totalQuit.IsScalar() && totalQuit.AsText() == "True" && warning.IsScalar() && officialUrl.IsScalar()) {
     AskPlayer("提示", warning.AsText(), QuitGame, [url = officialUrl.AsText()] {
-      OpenWebAddress(url);
+      Desktop::OpenAddress(url);
       QuitGame();
     });
   }

@@ -64,7 +64,8 @@ class HttpClient : public MonoSingleton<HttpClient> {
   void Init() override;
   Routine Serve();
   std::optional<HttpContent> Oldest() const;
-  void DropOldest();
+  void SendOldest();
+  void SettleOldest(const HttpResponse& response);
   HttpRequest Prepare(const HttpContent& content) const;
   std::string CommonSuffix() const;
   void Receive(HttpResponseType responseType, const HttpResponse& response);
@@ -73,6 +74,7 @@ class HttpClient : public MonoSingleton<HttpClient> {
 
   mutable std::mutex m_QueueLock;
   std::deque<HttpContent> m_HttpQueue;  ///< A request stays at the front until it has been answered.
+  std::shared_ptr<const HttpResponse> m_InFlight;
   std::string m_Token;
   int m_CurResoureceVersion = -1;
 };

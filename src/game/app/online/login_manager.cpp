@@ -10,7 +10,7 @@
 #include "game/core/setting.h"
 #include "game/player/player.h"
 #include "game/player/save/zv_save_data.h"
-#include "game/player/store_manager.h"
+#include "game/player/services/store_manager.h"
 
 namespace game {
 namespace {
@@ -86,9 +86,10 @@ void LoginManager::OnLoginSuccess(const std::string& data) {
   if (!reply.Succeeded()) return ToastFrom(reply, "Code");
 
   if (const auto save = reply.Find("Player")) {
-    *m_ServerSaveData = FromJson<ZV::ZVSaveData>(*save);
+    *m_ServerSaveData = Require(ZV::ZVSaveData::Parse(*save), "a readable save from the server");
     Log::Info("----收到登陆成功ServerSaveData\n{0}", *save);
   }
+  Player::Instance()->IsLoginAccepted = true;
   ReadFlag(reply, "GiftUse", GiftUse);
   ReadFlag(reply, "IDCertifyUse", IDCertifyUse);
   ReadFlag(reply, "AllFuncOpen", Setting::Instance()->FunctionLockEnabled);  // Despite its name, "true" locks.

@@ -6,15 +6,15 @@
 
 #include "game/app/online/http_client.h"
 #include "game/app/online/server_reply.h"
-#include "game/config/activity.h"
-#include "game/config/sample_factory.h"
+#include "game/config/records.h"
 #include "game/core/messenger.h"
+#include "game/core/red_point_type.h"
 #include "game/core/tool_kit.h"
-#include "game/player/activity_manager.h"
-#include "game/player/awards.h"
-#include "game/player/mission_manager.h"
+#include "game/player/services/activity_manager.h"
+#include "game/player/awards/award_base.h"
+#include "game/player/services/mission_manager.h"
 #include "game/player/player.h"
-#include "game/player/pve_manager.h"
+#include "game/player/services/pve_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/battle/get_award.h"
 
@@ -157,7 +157,7 @@ void ServerExchangeManager::TakeActivityWindows(const std::vector<ActivityTime>&
   LocalActivities.clear();
   for (const ActivityTime& window : windows) {
     LocalActivities.push_back(window.Sid);
-    JsonClass::Activity* activity = SampleFactory::Activity.Get(window.Sid);
+    const auto activity = SampleFactory::ActivitySampleFactory.Get(window.Sid);
     if (!activity) return;
     activity->PreStartTime = window.ShowTime;
     activity->StartTime = window.BeginTime;
@@ -170,7 +170,7 @@ void ServerExchangeManager::RefreshRunningActivities() {
   std::vector<int>& running = GeneralManager::GetManager<ActivityManager>()->CurrentActivities;
   running.clear();
   for (int sid : LocalActivities) {
-    const JsonClass::Activity* activity = SampleFactory::Activity.Get(sid);
+    const auto activity = SampleFactory::ActivitySampleFactory.Get(sid);
     if (!activity) return;
     const bool isRunning = activity->PreStartTime < LastCheckTime && LastCheckTime < activity->EndShowTime;
     if (isRunning && std::ranges::count(running, sid) == 0) running.push_back(sid);

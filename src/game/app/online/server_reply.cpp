@@ -12,11 +12,8 @@ namespace game {
 namespace {
 
 bool IsSaveOf(const std::string& userId, const std::string& json) {
-  try {
-    return !userId.empty() && FromJson<ZV::ZVSaveData>(json).UserID == userId;
-  } catch (const DataError&) {
-    return false;
-  }
+  const std::optional<ZV::ZVSaveData> save = ZV::ZVSaveData::Parse(json);
+  return save && save->UserID == userId;
 }
 
 void ReplaceLocalSave(const std::string& json) {
