@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "engine/assets/template.h"
-#include "engine/scene/loop.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
@@ -40,8 +39,7 @@ class AdvertCard : public Component {
   }
 
   void OnUpdate() override {
-    // The first frame after the application's pause is long, and nobody has watched it.
-    m_Watched += std::min(Time::RealDelta(), Loop::kMaxDelta);
+    m_Watched += Time::RealDelta();
     CountDown->SetText(ToText(static_cast<int>(std::ceil(Duration - m_Watched))));
     Progress->SetValue(m_Watched / Duration);
     if (m_Watched >= Duration) End(true);

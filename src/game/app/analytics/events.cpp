@@ -77,7 +77,8 @@ void SetLevel(CustomEvent& event, const JsonClass::PVE& pve) {
 
 void SetManner(CustomEvent& event, PassType type) {
   event.Set("is_pass", Word(kPassTypes, type));
-  event.Set("is_auto", BattleSceneBehaviour::AutoAtkOpen ? "1" : "0");
+  const auto battle = BattleSceneBehaviour::Instance();
+  event.Set("is_auto", battle && battle->AutoAtkOpen ? "1" : "0");
 }
 
 void SetItem(CustomEvent& event, AwardType awardType, const std::string& method, int count) {

@@ -6,6 +6,7 @@
 
 #include "game/app/online/http_client.h"
 #include "game/app/online/server_reply.h"
+#include "game/config/progress/award_pop_ups.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"
 #include "game/core/red_point_type.h"
@@ -16,7 +17,6 @@
 #include "game/player/player.h"
 #include "game/player/services/pve_manager.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/get_award.h"
 
 namespace game {
 
@@ -85,10 +85,6 @@ void Request(std::string_view path, const std::string& moreQuery, HttpResponseTy
 }
 
 void SaveLocally() { Player::Instance()->SavePlayerData(false); }
-
-void ShowAwards(const std::string& items, DiamondChangeReason reason) {
-  UIManager::Instance()->Enter<GetAwardControl>(std::make_shared<GetAwardShowParameter>(ToolKit::GetAwards(items), reason));
-}
 
 int StatusOf(const ServerReply& reply) { return Require(reply.FindInt("Status"), "the mail reply's Status"); }
 
@@ -204,7 +200,7 @@ void ServerExchangeManager::TakeMailOperation(const std::shared_ptr<Mail>& mail,
   if (mail->Status == Mail::kAwardsTaken) {
     Messenger::Broadcast(EGameEvent::E_MailAwardGot);
     Messenger::Broadcast(EGameEvent::E_RefreshMailItem, mail);
-    ShowAwards(*items, DiamondChangeReason::Mail);
+    OpenRewardPopUp(ToolKit::GetAwards(*items), DiamondChangeReason::Mail);
   } else if (mail->Status == Mail::kDeleted) {
     LocalMailsDic.Remove(mail->ID);
   }
@@ -213,7 +209,7 @@ void ServerExchangeManager::TakeMailOperation(const std::shared_ptr<Mail>& mail,
 void ServerExchangeManager::ReceiveChange(const std::string& data) {
   const ServerReply reply(data);
   if (reply.Succeeded()) {
-    if (const auto items = reply.Find("Items")) ShowAwards(*items, DiamondChangeReason::Gift);
+    if (const auto items = reply.Find("Items")) OpenRewardPopUp(ToolKit::GetAwards(*items), DiamondChangeReason::Gift);
     TakeDiamondTotal(reply);
   } else if (reply.Is("Result", "false")) {
     ToastFrom(reply, "Notice");
