@@ -39,7 +39,8 @@ class AdvertCard : public Component {
   }
 
   void OnUpdate() override {
-    m_Watched += Time::RealDelta();
+    // The first frame after a pause of the application is long, and nobody has watched it.
+    m_Watched += std::min(Time::RealDelta(), Time::kMaxDelta);
     CountDown->SetText(ToText(static_cast<int>(std::ceil(Duration - m_Watched))));
     Progress->SetValue(m_Watched / Duration);
     if (m_Watched >= Duration) End(true);
