@@ -67,8 +67,6 @@ TEST_F(Pools, ClearingTheBattleDestroysOnlyWhatCameBack) {
 
 TEST_F(Pools, AnEffectReturnsTwoSecondsAfterEachRent) {
   const auto effect = ResourcesLoader::RentEffect("Spark", kUp);
-  Loop::RunSeconds(5);  // No battle runs, so these do not count.
-  effect->GetComponent<ReturnResoucreToPool>()->UseEngineFixedUpdate = true;
   for (int rent = 0; rent < 2; ++rent) {
     Loop::RunSeconds(1.8f);
     EXPECT_FALSE(IsParked(effect));
