@@ -183,7 +183,7 @@ int PlayerBase::GetUnLockFortCountByLevel(int /*level*/) const {
 }
 
 void PlayerBase::InitTestPlayerTurrets() {
-  Turrets = BattleSceneBehaviour::Instance()->Turrets;
+  if (const auto battle = BattleSceneBehaviour::Instance()) Turrets = battle->Turrets;
   const std::vector<int> sids = ToolKit::SplitStringToIntArray(Turrets);
   for (int i = 0; i < std::ssize(sids) && i < UnLockFortCountWithLevel; ++i) {
     // The row itself, not a copy: the turret tab and the stars look at the row.
