@@ -189,7 +189,12 @@ class Builder {
   }
 
   static void ReadComponent(Component& component, const Data& entry, const Reader& reader) {
+    const TypeInfo& type = TypeOf(component);
     Data fields = Data::Map();
+    if (!entry.IsMap() && !entry.IsNull() && !type.Members().empty()) {
+      fields.Append(type.Members().front().Name, entry);
+      return type.ReadFields(fields, SelfOf(component), reader);
+    }
     for (const Data& field : entry.Entries()) {
       if (field.Key() == "enabled") {
         component.SetEnabled(field.AsBool());
@@ -197,7 +202,7 @@ class Builder {
         fields.Append(field.Key(), field);
       }
     }
-    TypeOf(component).ReadFields(fields, SelfOf(component), reader);
+    type.ReadFields(fields, SelfOf(component), reader);
   }
 
   std::list<Data> m_Files;  ///< With their arguments filled in.
