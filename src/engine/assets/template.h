@@ -5,6 +5,7 @@
 ///     name: Offer                   # Also: active, tag, layer, position, rotation, scale, and any TemplateKey.
 ///     Lamp: {Range: 5, Target: Ok}  # A capitalised key is a component: added, or overridden if it is there already.
 ///     Lamp 2: {enabled: false}      # A second one of its class.
+///     Bell: Chime                   # A single value or a list fills the component's first field.
 ///     children:
 ///       - {name: Ok, use: Button}   # A new child; or an override, when `use` or a key has made one of that name.
 ///       - {find: Head/Title, scale: 2}  # Overrides any descendant.

@@ -121,7 +121,8 @@ void UIManager::PlaceInLayer(const UIBaseView& view, SceneObject* customParent) 
 
 void UIManager::OnLoadControlSuccess(std::shared_ptr<UIBaseControl> control, ShowParameter showParameter) {
   if (HasBit(*control->View, UIShowType::DoNothing)) return control->Show(std::move(showParameter));
-  if (const auto former = CurrentUIControl; former && control->View->UIShowType == UIShowType::HideOther) former->Hide();
+  if (const auto former = CurrentUIControl; former && control->View->UIShowType == UIShowType::HideOther)
+    former->Hide();
   if (CurrentUIControl) m_UIHistroy.push_back(CurrentUIControl->GetType());
   CurrentUIControl = control;
   CurrentUIType = control->GetType();

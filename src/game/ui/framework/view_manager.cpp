@@ -31,13 +31,16 @@ std::optional<BottomButtonType> TabOf(const TypeInfo& type) {
 
 bool IsHeroLocked(int sid) {
   for (const auto& [type, heroes] : GeneralManager::GetManager<HeroManager>()->HeroDic) {
-    if (std::ranges::any_of(heroes, [&](const auto& hero) { return hero->Sid == sid && !hero->IsUnlocked(); })) return true;
+    if (std::ranges::any_of(heroes, [&](const auto& hero) { return hero->Sid == sid && !hero->IsUnlocked(); }))
+      return true;
   }
   return false;
 }
 
 bool HasSkillBetween(int firstSid, int lastSid) {
-  const auto isOwned = [&](const auto& skill) { return !skill->IsLocked && skill->Sid >= firstSid && skill->Sid <= lastSid; };
+  const auto isOwned = [&](const auto& skill) {
+    return !skill->IsLocked && skill->Sid >= firstSid && skill->Sid <= lastSid;
+  };
   for (const auto& [subType, skills] : Player::Instance()->AllSkillDic) {
     if (std::ranges::any_of(skills, isOwned)) return true;
   }

@@ -13,6 +13,9 @@ namespace game {
 /// The main screen's tabs, from left to right. Talents share the skill tab.
 enum class BottomButtonType { HeroDevelopment, SkillEdit, Battlefield, TurretEdit, Shop, Talent };
 
+/// What a function preview entry announces; `GongNeng` is a function of the game.
+enum class PreviewType { GongNeng = 1, Turret, Skill, Hero, Box };
+
 class ViewManager : public MonoSingleton<ViewManager> {
  public:
   struct WaitingView {

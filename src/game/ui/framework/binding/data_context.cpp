@@ -82,7 +82,8 @@ void WidItemDataContext::SetSelected(bool selected) {
 }
 
 void WidItemDataContext::OnClick() {
-  if (auto itemsSource = Owner()->GetComponentInParent<WidItemsSourceBinding>()) itemsSource->OnSelectionChange(Owner());
+  if (auto itemsSource = Owner()->GetComponentInParent<WidItemsSourceBinding>())
+    itemsSource->OnSelectionChange(Owner());
 }
 
 void WidMasterPath::Describe(Type<WidMasterPath>& type) { type.Field("MasterPath", &WidMasterPath::MasterPath); }

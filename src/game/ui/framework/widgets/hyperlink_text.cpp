@@ -51,7 +51,7 @@ void HyperlinkText::OnPointerClick(const PointerEvent& event) {
 
 void HyperlinkText::OnHyperlinkTextInfo(const std::string& target) {
   Log::Info(target);
-  OpenAddress(target);
+  Desktop::OpenAddress(target);
 }
 
 }  // namespace game

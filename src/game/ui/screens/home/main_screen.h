@@ -8,6 +8,11 @@ namespace game {
 class MainScreenControl;
 
 // TODO: stand-in
+struct BottomButtonListItem {
+  static inline Vector2 UnSelectedSizeDelta{200, 180};
+};
+
+// TODO: stand-in
 class MainScreenView : public ViewOf<MainScreenView, MainScreenControl> {};
 
 class MainScreenControl : public ControlOf<MainScreenView> {

@@ -1,0 +1,32 @@
+/// What scripts can ask about screens, and the check of their bindings.
+#include "game/ui/framework/binding/binding_check.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/warning.h"
+#include "playtest/content_checks.h"
+#include "playtest/playtest.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+/// Null until the battle scene is up. Asking for the instance would make one too early.
+UIManager* Screens() { return SceneObject::FindComponent<UIManager>(); }
+
+const Name kScreen("screen", []() -> std::string {
+  return Screens() && Screens()->CurrentUIType ? Screens()->CurrentUIType->Name() : "none";
+});
+
+const Name kToast("toast", []() -> std::string {
+  const auto toast = Screens() ? Screens()->GetUIControl<WarningControl>() : nullptr;
+  return toast ? toast->MsgProperty.GetValue() : "";
+});
+
+const ContentCheck kBindings("bindings", [] {
+  ForEachPrototype([](const AssetFile& file, SceneObject& prototype) {
+    for (const std::string& problem : CheckBindings(prototype)) Log::Error("{0}: {1}", file.ShortPath, problem);
+  });
+});
+
+}  // namespace
+}  // namespace playtest
