@@ -1,3 +1,3 @@
 """Importing this package enters every recipe in the catalogue."""
 
-from . import base, bosses, fliers, infantry, items, maps, monsters, props, turrets, vehicles  # noqa: F401
+from . import base, bosses, effects, fliers, infantry, items, maps, monsters, props, turrets, vehicles  # noqa: F401
