@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   constexpr int kUsageError = 2;
+  constexpr int kLargestWindow = 9999;
   game::LaunchOptions options;
   std::pair<int, int> size;
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--assets", options.AssetsFolder, "The assets folder");
   commandLine.add_option("--server", options.ServerUrl, "A game server to use instead of the local one");
   commandLine.add_option("--language", options.Language, "The language")->check(CLI::IsMember({"CN", "EN", "VN"}));
-  commandLine.add_option("--size", size, "The window's size, as in 540x960")->delimiter('x')->check(CLI::PositiveNumber);
+  commandLine.add_option("--size", size, "The window's size, as in 540x960")->delimiter('x')->check(CLI::Range(1, kLargestWindow));
   try {
     commandLine.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
