@@ -6,7 +6,7 @@
 
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/config/progress/pve.h"
-#include "game/player/player_enums.h"
+#include "game/player/services/pve_manager.h"
 
 namespace game {
 namespace {
@@ -97,6 +97,10 @@ void SetProp(CustomEvent& event, PropsType type, int sid, const std::string& nam
 std::string CoinMethod(GetCoinsEvent::CoinGetMethodEnum method) { return WordOr(kCoinMethods, method, "商店"); }
 
 }  // namespace
+
+OrderedMap<std::string, CustomEvent::Property> DynamicProp::GetDynamicSuperProperties() const {
+  return {{"max_play_id", GeneralManager::GetManager<PVEManager>()->PVESid}};
+}
 
 PropsGetMethod PropsGetMethodOf(AwardSource source) {
   return static_cast<PropsGetMethod>(static_cast<int>(PropsGetMethod::Paradrop) + static_cast<int>(source));

@@ -7,11 +7,10 @@
 
 #include "game/core/date_time.h"
 #include "game/core/prelude.h"
+#include "game/player/player_enums.h"
 
 namespace game {
 
-enum class AdvertisingType;
-enum class AwardSource;
 enum class AwardType;
 
 namespace JsonClass {
@@ -37,6 +36,11 @@ class CustomEvent {
 
 /// No analytics service is attached, so events end here.
 inline void RecordEvent(const CustomEvent&) {}
+
+/// What an analytics service would add to every event.
+struct DynamicProp {
+  OrderedMap<std::string, CustomEvent::Property> GetDynamicSuperProperties() const;
+};
 
 /// How a level is being played.
 enum class PassType { NewStart, RetryAfterLoss, ReplayAfterWin };
@@ -131,26 +135,7 @@ struct PropsLevelUpEvent : CustomEvent {
 
 struct GetCoinsEvent : CustomEvent {
   enum class CoinTypeEnum { Coin, Diamod };
-  /// The numbers of DiamondChangeReason.
-  enum class CoinGetMethodEnum {
-    GM,
-    Level,
-    Store,
-    AD,
-    Extra,
-    Paradrop,
-    Talent,
-    SignIn,
-    Reissue,
-    ActivityMonster,
-    Gift,
-    ActivityExchange,
-    Mail,
-    CoinAD,
-    DoubleAtk,
-    AutoAtk,
-    Mission,
-  };
+  using CoinGetMethodEnum = DiamondChangeReason;
 
   GetCoinsEvent(CoinTypeEnum type, CoinGetMethodEnum method, int addValue, int curretValue);
   GetCoinsEvent(CoinTypeEnum type, const std::string& method, int addValue, int curretValue);
