@@ -33,14 +33,13 @@ void AwardManager::EachItemAddOrUpEvent(const AwardListItem& award, AwardSource 
     RecordEvent(SimplePropsGetEvent(type, source, award.CountProperty));
   } else if (type == AwardType::SkillChip || type == AwardType::HeroChip) {
     const PropsType chip = type == AwardType::SkillChip ? PropsType::SkillChip : PropsType::HeroChip;
-    RecordEvent(
-        PropsGetEvent(chip, award.Sid, award.NameProperty, PropsGetMethodOf(source), award.CountProperty, ToText(award.Quality)));
+    RecordEvent(PropsGetEvent(chip, award.Sid, award.NameProperty, PropsGetMethodOf(source), award.CountProperty,
+                              ToText(award.Quality)));
   }
 }
 
 void AwardManager::DiamondGetEvent(int count, DiamondChangeReason reason) {
-  RecordEvent(GetCoinsEvent(GetCoinsEvent::CoinTypeEnum::Diamod, static_cast<GetCoinsEvent::CoinGetMethodEnum>(reason),
-                            count, Player::Instance()->Diamond()));
+  RecordEvent(GetCoinsEvent(GetCoinsEvent::CoinTypeEnum::Diamod, reason, count, Player::Instance()->Diamond()));
 }
 
 }  // namespace game
