@@ -3,11 +3,12 @@
 include(GoogleTest)
 include_directories(tests)
 
-add_module(test_support tests/support)
+# Tests speak HTTP through the server's library, and need its compiler flags as well.
+add_module(test_support tests/support server_libraries)
 target_precompile_headers(test_support PRIVATE ${precompiled_headers} <gmock/gmock.h> <gtest/gtest.h>)
 
 function(add_test_program area)
-  add_module(${area}_cases tests/${area})
+  add_module(${area}_cases tests/${area} server_libraries)
   target_precompile_headers(${area}_cases REUSE_FROM test_support)
   add_program(${area}_tests ${area}_cases test_support GTest::gmock ${ARGN})
   target_sources(${area}_tests PRIVATE tests/main.cpp)
