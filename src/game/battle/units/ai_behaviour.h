@@ -37,6 +37,10 @@ class AIBehaviour : public FightBehaviour {
   /// Change it through `SwithState`. A dead unit keeps its last one.
   AIStatePtr AIState;
   std::shared_ptr<game::BornGroup> BornGroup;
+  /// For weapons that fire at several targets.
+  Handle<FightBehaviour> LastTarget;
+  std::vector<Handle<FightBehaviour>> LastTargetList;
+  std::vector<Handle<FightBehaviour>> TargetList;
 
   static void Describe(Type<AIBehaviour>& type);
 
@@ -110,7 +114,11 @@ class AIBehaviour : public FightBehaviour {
   std::vector<Handle<SceneObject>> FindWeaponMounts();
 };
 
+/// The Euler yaw, in [0, 360), of the shortest turn from one direction to another.
+inline float YawBetween(Vector3 from, Vector3 to) { return EulerAngles(FromToRotation(from, to)).y; }
 /// Turns an object's forward towards a direction by at most `step` degrees. True when that reached it.
 bool TurnTowards(SceneObject& object, Vector3 direction, float step);
+/// Turns it by a share of the way instead. Both leave it as it is for a direction of zero.
+void LerpTowards(SceneObject& object, Vector3 direction, float share);
 
 }  // namespace game

@@ -37,7 +37,7 @@ class AircraftBehaviour : public ArmerBehaviour, public ContactListener {
 
  private:
   void Fall();
-  void StaggerMonstersAround();
+  void StaggerMonstersAround(float power);
 
   Vector3 m_BoundsSize;  ///< Half the size of the box that it keeps clear.
   int m_CheckInterval = 1;

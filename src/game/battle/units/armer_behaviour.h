@@ -32,9 +32,10 @@ class ArmerBehaviour : public AIBehaviour {
 
  protected:
   void OnCreated() override;
-  void OnLeaveBattle() override;
   void InitBeforeInitAI() override;
   AIType GetAIType() const;
+  /// "Fire1" for 1.
+  void SetNumberedFireTrigger(int number);
 
  private:
   void PayForKill();

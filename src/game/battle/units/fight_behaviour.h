@@ -55,7 +55,7 @@ class FightBehaviour : public Component, public IFightInfo {
   // Of the present battle entry.
   FightablePtr Fightable;
   game::BattleCamp BattleCamp{};
-  int Uid = 0;
+  int Uid = -1;
   FightableFieldType FieldType = FightableFieldType::None;
   Handle<FightBehaviour> Target;
   bool IsDie = false;

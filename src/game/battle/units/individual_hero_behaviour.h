@@ -39,7 +39,6 @@ class IndividualHeroBehaviour : public HeroUnit<BossBehaviour> {
   void AimWeaponBone();
   void InitLineRenders();
   void RefreshLineRenders();
-  void ReturnLineRenders();
 
   bool m_IsWeaponAimTarget = false;
   Quaternion m_LastWeaponRotation;
@@ -61,12 +60,6 @@ class SummoneBehaviour : public IndividualHeroBehaviour {
   bool CanBeFind(bool /*ignoreBattleRange*/ = false) const override { return false; }
   /// Its place beside its releaser.
   Vector3 GetTargetPosition() const { return Releaser ? Releaser->Position() + Offset : Offset; }
-
- private:
-  void OnCreated() override;
-  void OnLeaveBattle() override;
-
-  float m_FullExistTime = 0;
 };
 
 }  // namespace game

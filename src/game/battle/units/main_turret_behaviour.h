@@ -36,7 +36,7 @@ class MainTurretBehaviour : public TurretBehaviour {
  private:
   void OnUpdate() override;
   void OnLeaveBattle() override;
-  void StopListening();
+  void StandDown();
   void DrawAimingLine();
   void FireAtTappedPoint();
 

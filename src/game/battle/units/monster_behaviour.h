@@ -12,6 +12,9 @@ namespace game {
 
 class MonsterBehaviour : public ArmerBehaviour, public ContactListener {
  public:
+  /// A guard within this distance is at his post.
+  static constexpr float kPostRadius = 1;
+
   Handle<NavAgent> Agent;
   /// The post of a guard; zero for all others.
   Vector3 DefendPosition;
@@ -24,6 +27,8 @@ class MonsterBehaviour : public ArmerBehaviour, public ContactListener {
   void BattleTimeScaleChange() override;
   /// Gives the agent a multiple of the record's speed and turning speed.
   void SetPace(float factor = 1);
+  /// Hands it to its agent, at the speeds of its present state.
+  void StartWalking();
   void StopMove() override;
   void ChangeDestination(Vector3 end);
   /// True when it has just died of being stuck, or of having no way to its destination.

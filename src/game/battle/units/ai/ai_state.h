@@ -85,11 +85,16 @@ class AIState : public Object {
   static std::optional<Vector3> SampleGround(Vector3 position);
   void DieOffTheMap();
   void FindTargetIfNone();
+  /// An attacker that finds nobody gets the base.
+  FightBehaviour* FindTargetOrBase();
+  static Vector3 WithHeight(Vector3 point, float y) { return {point.x, y, point.z}; }
 
   int m_RegularIndex = 0;  ///< Of the patrol ring, in `Setting::HeroPatrolRanges`.
 
  private:
   void WarnOfUnsuitedHolder() const;
+  /// Lower is more important; negative for a class that the holder does not attack.
+  int PriorityOf(const FightBehaviour& enemy) const;
 
   const Units* m_EnemyList = nullptr;
   Vector3 m_LastPos;
