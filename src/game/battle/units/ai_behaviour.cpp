@@ -1,7 +1,7 @@
 #include "game/battle/units/ai_behaviour.h"
 
-#include "@HITEVENT@"
-#include "@WEAPON@"
+#include "game/battle/scene/weapons/hit_event.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"

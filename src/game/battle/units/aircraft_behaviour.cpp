@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "@HITEVENT@"
+#include "game/battle/scene/weapons/hit_event.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"

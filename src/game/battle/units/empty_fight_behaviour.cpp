@@ -1,9 +1,9 @@
 #include "game/battle/units/empty_fight_behaviour.h"
 
-#include "@BUFFMGR@"
-#include "@HITEVENT@"
-#include "@SKILLMGR@"
-#include "@SKILLRELEASE@"
+#include "game/battle/scene/buffs/battle_buff_mgr.h"
+#include "game/battle/scene/weapons/hit_event.h"
+#include "game/battle/scene/skills/battle_skill_mgr.h"
+#include "game/battle/units/projectiles/skill_carriers.h"
 #include "engine/physics/collider.h"
 #include "game/battle/scene/battle_records.h"
 #include "game/config/records.h"

@@ -1,10 +1,10 @@
 /// A unit's life: its entry into the battle, the hits that it takes, and its end.
 #include "game/battle/units/fight_behaviour.h"
 
-#include "@BUFFMGR@"
-#include "@HITEVENT@"
-#include "@SHIELDBUFF@"
-#include "@SKILLMGR@"
+#include "game/battle/scene/buffs/battle_buff_mgr.h"
+#include "game/battle/scene/weapons/hit_event.h"
+#include "game/battle/scene/buffs/shield_buff.h"
+#include "game/battle/scene/skills/battle_skill_mgr.h"
 #include "engine/animation/debris.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

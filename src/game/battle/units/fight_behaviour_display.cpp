@@ -1,5 +1,5 @@
 /// What is shown about a unit: its health bar, its damage numbers and the marker of homing missiles.
-#include "@MISSILE@"
+#include "game/battle/units/projectiles/missiles.h"
 #include "engine/ui/image.h"
 #include "game/battle/scene/damage_adapter.h"
 #include "game/battle/scene/hp_adapter.h"

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "@BUFFMGR@"
-#include "@TAUNTBUFF@"
-#include "@WEAPON@"
+#include "game/battle/scene/buffs/battle_buff_mgr.h"
+#include "game/battle/scene/buffs/status_buffs.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "engine/physics/physics.h"
 #include "game/battle/units/battle_layers.h"
 #include "game/battle/units/fight_behaviour.h"

@@ -1,6 +1,6 @@
 #include "game/battle/units/hero_aircraft_behaviour.h"
 
-#include "@SKILL@"
+#include "game/battle/scene/skills/battle_skill.h"
 #include "game/config/combat/skill.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void HeroAircraftBehaviour::C_FixedUpdate() {
 }
 
 void HeroAircraftBehaviour::SeekSkillTarget() {
-  FightBehaviour* target = HeroSkill->GetWeaponTarget(HeroSkill->Skill->Range);
+  FightBehaviour* target = HeroSkill->GetWeaponTarget(HeroSkill->SkillData->Range);
   if (!target) return;
   SetTarget(target);
   IsFlyToSkillTarget = true;

@@ -1,5 +1,5 @@
 /// The energy and the death that all heroes share.
-#include "@SKILL@"
+#include "game/battle/scene/skills/battle_skill.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "game/battle/scene/battle_scene_behaviour.h"

@@ -1,7 +1,7 @@
 #include "game/battle/units/individual_hero_behaviour.h"
 
-#include "@HITEVENT@"
-#include "@WEAPON@"
+#include "game/battle/scene/weapons/hit_event.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/units/ai/atk_states.h"
 #include "game/battle/units/ai/death_states.h"

@@ -1,7 +1,7 @@
 #include "game/battle/units/main_turret_behaviour.h"
 
-#include "@PLAYERSKILL@"
-#include "@WEAPON@"
+#include "game/battle/scene/skills/player_trigger_skill.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -99,7 +99,7 @@ void MainTurretBehaviour::PlayerSkillChange(std::shared_ptr<JsonClass::Skill> /*
     coolDown = earlier->GetRemainCD();
     earlier->Destroy();
   }
-  const std::shared_ptr<BattleSkill> skill = BattleSkill::Create(replaceSkill, this, nullptr);
+  const std::shared_ptr<BattleSkill> skill = BattleSkill::Create(nullptr, replaceSkill, this);
   if (auto* triggered = dynamic_cast<PlayerTriggerSkill*>(skill.get())) triggered->SetSkillCD(coolDown);
   MainTurretSkills.Set(slot, skill);
   Messenger::Broadcast(EGameEvent::E_PlayerSkillRefresh);

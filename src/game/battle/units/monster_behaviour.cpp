@@ -1,7 +1,7 @@
 #include "game/battle/units/monster_behaviour.h"
 
-#include "@HITEVENT@"
-#include "@WEAPON@"
+#include "game/battle/scene/weapons/hit_event.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "@RANDOMTARGET@"
+#include "game/battle/scene/skills/target_pickers.h"
 #include "engine/navigation/navigation.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/player_base_behaviour.h"

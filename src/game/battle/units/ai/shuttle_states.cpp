@@ -1,6 +1,6 @@
 #include "game/battle/units/ai/shuttle_states.h"
 
-#include "@WEAPON@"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/units/hero_aircraft_behaviour.h"
 #include "game/config/combat/fightable.h"
