@@ -89,10 +89,11 @@ class BattleSkill : public Object {
   FightBehaviour* GetTargetWhenRangeEqualZero(float range) const;
 
   void InitWeapon();
+  void UnhookWeapon();
   SceneObject& FindSpawnParent() const;
   void InitSpawnPoints(SceneObject& parent);
   void CheckReleaseAmmos();
-  void ReleaseAmmos(FightBehaviour* target);
+  void ReleaseDueAmmos(FightBehaviour* target);
   void EndVolley();
 
   bool m_InReleaseAmmos = false;

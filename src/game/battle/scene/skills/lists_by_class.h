@@ -27,6 +27,9 @@ class ListsByClass {
     if (List* list = Find(type)) return *list;
     return *m_Entries.emplace_back(Entry{type, std::make_unique<List>()}).Items;
   }
+  void Remove(const std::shared_ptr<T>& item) {
+    if (List* list = Find(typeid(*item))) std::erase(*list, item);
+  }
 
   std::size_t size() const { return m_Entries.size(); }
   List& operator[](std::size_t index) { return *m_Entries[index].Items; }
