@@ -13,8 +13,8 @@
 #include "game/battle/scene/buffs/shield_buff.h"
 #include "game/battle/scene/buffs/status_buffs.h"
 #include "game/battle/scene/buffs/summon_buffs.h"
-#include "game/battle/scene/hit_event.h"
 #include "game/battle/scene/skills/effect_scale.h"
+#include "game/battle/scene/weapons/hit_event.h"
 #include "game/config/combat/battle_effect.h"
 #include "game/core/assets/resources_loader.h"
 #include "game/core/tool_kit.h"
@@ -157,11 +157,7 @@ ZVInt BattleBuff::SkillAtk(ZVInt baseValue, bool isAttacker) const {
 }
 
 void BattleBuff::Hit(FightBehaviour& victim, FightBehaviour* attacker, ZVInt damage, Vector3 point) {
-  HitEvent hit;
-  hit.Attaker = attacker;
-  hit.Atk = damage;
-  hit.HitPoint = point;
-  victim.OnAmmoHit(hit);
+  victim.OnAmmoHit(HitEvent(attacker, damage, point));
 }
 
 void BattleBuff::ReturnToPool(const std::string& path, Handle<SceneObject>& object) {

@@ -36,8 +36,10 @@ void RebelliousBuff::Init() {
 void RebelliousBuff::Convert(std::shared_ptr<JsonClass::Monster> monster, Vector3 position) {
   if (!monster || m_Count <= 0 || monster->MonsterType == MonsterType::Boss) return;
   --m_Count;
-  const auto unit = BattleSceneBehaviour::Instance()->CreateMonster(monster->Clone(), position,
-                                                                    std::make_shared<BornGroup>(), BattleCamp::Defender);
+  const auto record = monster->Clone();
+  record->SpeedPerAdd = 0;  // It may have died slowed, and no buff would undo that.
+  const auto group = std::make_shared<BornGroup>();
+  const auto unit = BattleSceneBehaviour::Instance()->CreateMonster(record, position, group, BattleCamp::Defender);
   if (!unit) return;
   // It rises where it fell, instead of dropping from the sky.
   unit->SwithState(unit->GetNoTargetState());

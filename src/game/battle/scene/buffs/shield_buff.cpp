@@ -3,8 +3,8 @@
 
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/effects/particle_effects.h"
-#include "game/battle/scene/hit_event.h"
 #include "game/battle/scene/player_base_behaviour.h"
+#include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/units/battle_layers.h"
 #include "game/config/combat/battle_effect.h"
 #include "game/core/assets/resources_loader.h"
@@ -61,7 +61,8 @@ void ShieldBuff::RefreshDome() {
 
 void ShieldBuff::UpdateFixed() {
   BattleBuff::UpdateFixed();
-  if (m_ForceFieldController) m_ForceFieldController->IsClosing = Age() > ExistTime() - ForceFieldController::kCloseTime;
+  if (m_ForceFieldController)
+    m_ForceFieldController->IsClosing = Age() > ExistTime() - ForceFieldController::kCloseTime;
 }
 
 HitEvent ShieldBuff::OnAmmoHit(HitEvent hit) {

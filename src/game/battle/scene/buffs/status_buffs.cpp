@@ -3,8 +3,8 @@
 
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/hit_event.h"
 #include "game/battle/scene/player_base_behaviour.h"
+#include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/units/aircraft_behaviour.h"
 #include "game/battle/units/empty_fight_behaviour.h"
 #include "game/battle/units/main_turret_behaviour.h"
@@ -42,7 +42,8 @@ void ReduceLifeBuff::Init() {
 }
 
 ZVInt ReduceLifeBuff::ReleaserAtk() const {
-  if (!Releaser.As<EmptyFightBehaviour>()) return SkillAtk(ZVInt(Releaser->GetFightable()->Atk), Releaser->IsAttacker());
+  if (!Releaser.As<EmptyFightBehaviour>())
+    return SkillAtk(ZVInt(Releaser->GetFightable()->Atk), Releaser->IsAttacker());
   // A bodiless carrier has no attack of its own.
   return SkillAtk(ZVInt(Require(Player::Instance()->GetCurrentMainTurret(), "the main turret").Atk), false);
 }
@@ -80,9 +81,7 @@ void BlackHeroBuff::Init() {
 
   if (!Holder.As<AircraftBehaviour>()) {
     // A stagger takes a walker off the ground, and frees its body for the pull.
-    HitEvent shove;
-    shove.Attaker = Holder;
-    shove.HitPoint = Holder->Position();
+    HitEvent shove(Holder, ZVInt::Zero, Holder->Position());
     shove.HitPower = 1;
     Holder->OnAmmoHit(shove);
   }

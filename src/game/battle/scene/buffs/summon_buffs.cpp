@@ -142,6 +142,7 @@ void CloneBuff::Init() {
   if (!original) return;
   Enlist(original->Clone(), Number(buffData->Parm2), Number(buffData->Parm3));
   m_Monster->IsClone = true;
+  m_Monster->SpeedPerAdd = 0;  // No buff would ever undo the original's slow-down on its clones.
 
   const auto group = std::make_shared<BornGroup>();
   const int count = Count(buffData->Parm1);

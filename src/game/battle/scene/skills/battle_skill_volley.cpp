@@ -2,8 +2,8 @@
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/skills/battle_skill.h"
-#include "game/battle/scene/weapon_behaviour.h"
-#include "game/battle/units/projectiles/ammo_missile_behaviour.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
+#include "game/battle/units/projectiles/missiles.h"
 #include "game/config/records.h"
 #include "game/core/assets/resources_loader.h"
 #include "game/core/tool_kit.h"
@@ -108,7 +108,7 @@ AmmoAble* BattleSkill::CreateAmmo(FightBehaviour* target) {
 }
 
 AmmoAble* BattleSkill::CreateAmmo(FightBehaviour* target, Vector3 position, Quaternion rotation) {
-  return AmmoAble::Create(SkillData->SkillWeapon(), Holder, target, position, rotation, nullptr);
+  return AmmoAble::Create(SkillData->SkillWeapon(), Holder, target, position, rotation);
 }
 
 void BattleSkill::EndVolley() {

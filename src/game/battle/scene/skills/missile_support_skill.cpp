@@ -65,8 +65,12 @@ void MissileSupportSkill::AutoReleaseSkill() {
 }
 
 void MissileSupportSkill::AimAt(Vector3 point) {
+  constexpr float kLowestMarker = 2;  // Clear of the ground's bumps.
   Battle().LastHitPoint = point;
-  if (EffctObj) EffctObj->SetPosition(point);
+  if (EffctObj) {
+    EffctObj->SetPosition({point.x, std::max(point.y, kLowestMarker), point.z});
+    EffctObj->SetRotation(LookRotation(Flat(point)));
+  }
   ReleasePositionOffset = Flat(point - Battle().PlayerBaseBehaviour->SkillWeaponParent->Position());
 }
 
