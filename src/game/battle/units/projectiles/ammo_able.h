@@ -117,6 +117,7 @@ class AmmoAble : public Component, public IFightInfo {
   /// The part of the target to aim at. Aircraft have one of their own.
   Handle<SceneObject> AimPoint() const;
   static const std::vector<Handle<FightBehaviour>>& EnemiesOf(bool isAttacker);
+  static bool IsTerrain(const SceneObject& object);
 
   /// The first of `hits`, which come nearest first, that stops this shot.
   const RayHit* NearestHittable(std::span<const RayHit> hits) const;
@@ -144,7 +145,7 @@ class AmmoAble : public Component, public IFightInfo {
   void InitFlySound();
   void ClearBattleScene() { StopFire(); }
   void LeaveBattle();
-  void PlayHitSound(Vector3 worldPoint);
+  void PlayKeptHitSound(Vector3 worldPoint);
   void ForgetExpiredTerrainEffect();
   void ReturnHitEffects();
 

@@ -23,9 +23,6 @@ class AmmoLaserBehaviour : public AmmoAble {
             WeaponBehaviour* weaponBehaviour) override;
 
  protected:
-  /// How far a beam that meets nothing is drawn.
-  static constexpr float kMissLength = 500;
-
   void OnCreated() override;
   bool CanFire() const override;
   void Fire() override;

@@ -34,6 +34,8 @@ class AmmoCluster3MissileBehaviour : public AmmoCluster2MissileBehaviour {
  private:
   Vector3 GetTargetPosition(int index) override;
 
+  static constexpr int kRingGrowth = 5;
+
   int m_LastFloor = 1;  ///< The ring being filled.
   int m_LastCount = 0;  ///< The children up to its end.
 };

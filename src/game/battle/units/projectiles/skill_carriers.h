@@ -41,6 +41,8 @@ class AmmoSkillReleaseBehaviour : public AmmoMissileBehaviour {
   Handle<EmptyFightBehaviour> m_EmptyFightBehaviour;
 
  private:
+  void EnlistUnit(SceneObject& object);
+
   bool m_IsArrived = false;
   bool m_IsReleaseSkill = false;
 };
