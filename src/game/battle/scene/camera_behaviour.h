@@ -24,7 +24,7 @@ class CameraBehaviour : public MonoSingleton<CameraBehaviour> {
   static Routine ControlCamera(Pace pace, Vector3 rotation, float distance, bool setEnable);
 };
 
-/// Shakes its object. Must follow the orbit camera among the components, since that sets the pose outright.
+/// Shakes its object.
 class StressReceiver : public Component {
  public:
   /// Seconds of shaking left.
@@ -58,6 +58,8 @@ class OPAnimtionController : public Component {
 
  private:
   void OnStart() override;
+  /// Waits for the first map, before which there is nothing to see.
+  void PlayClip();
   Routine Move(Vector3 targetPos, Quaternion targetRot);
 
   Handle<SceneObject> mainCameraTrans;

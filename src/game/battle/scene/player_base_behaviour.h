@@ -41,10 +41,12 @@ class PlayerBaseBehaviour : public FightBehaviour {
 
   static void Describe(Type<PlayerBaseBehaviour>& type);
 
-  // Growth, wall and turrets.
+  // Growth, wall and turrets: player_base_growth.cpp.
 
-  /// Grows to the number of open slots, or else only places the turrets. Needs the main screen to be current.
+  /// Grows, unless another screen than the main one is current.
   void PlayBornAnimation();
+  /// Catches up with the number of open slots, or else only places the turrets.
+  void Grow();
   void InitTurrets();
   void RefreshWall() { StartTask(this, ChangeWallStage()); }
   Routine LoadWall();
@@ -65,7 +67,24 @@ class PlayerBaseBehaviour : public FightBehaviour {
   std::vector<Handle<Animator>> GetMonsterBornAnimators() const;
   void PlayMonsterBornAnimators(bool forward);
 
+  // As a unit.
+
+  /// The base never leaves the field, so only the first call acts.
+  void EnterBattleOnce();
+  void BattleInit(std::shared_ptr<JsonClass::Fightable> fightable, game::BattleCamp battleCamp) override;
+  void BindHPAdapter(game::HPAdapter* adapter) override;
+  void OnAmmoHit(HitEvent hitEvent) override;
+  /// The base stays in its lists, and keeps its life bar.
+  void DieHandler() override;
+  Vector3 GetClosestPoint(Vector3 position) const override;
+  Vector3 GetRealClostPoint(Vector3 position) const override { return GetClosestPoint(position); }
+  /// Some way round the wall, for a monster that is stuck.
+  Vector3 GetFarPoint(Vector3 position) const override;
+  Vector3 GetRandomTargetPosition() const override;
+
  private:
+  void OnCreated() override;
+  Vector3 PointOnWall(Vector3 direction) const;
   Routine ChangeWallStage();
   Routine ChangeSkin();
   Routine ShowWallUpgrade(int stage);
@@ -76,7 +95,9 @@ class PlayerBaseBehaviour : public FightBehaviour {
   void RefreshDamagedLook();
   Routine StartPlayDeathAnimator();
   Routine PlayDeathAnimator(bool isDeath);
+  static void AnnounceLoss();
   void DeathAnimatorEnd();
+  void RiseAnimatorEnd();
 
   Handle<PlayeBaseAnimatorControl> m_PlayeBaseAnimatorControl;
   Handle<Label> m_HPText;

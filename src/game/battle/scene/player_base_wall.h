@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/config/record_enums.h"
 #include "game/core/prelude.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class PlayerBaseWall : public Component {
  public:
   Handle<SceneObject> DamagedEffect;
   std::shared_ptr<Material> DamagedMaterial;
-  /// The renderers that show the damage.
+  /// The renderers that show the damage. When none are listed, all below `Wall`.
   std::vector<Handle<Renderer>> Walls;
   /// The part that sinks and rises.
   Handle<SceneObject> Wall;
@@ -32,6 +33,8 @@ class PlayerBaseWall : public Component {
 
   static void Describe(Type<PlayerBaseWall>& type);
 
+  /// Null when the wall has none for that type.
+  SceneObject* GetHeroBornPos(HeroType type) const;
   void SetDamagedState(bool value);
   /// Opens or closes the gates and the exits.
   void PlayWallAnimators(bool forward);

@@ -73,6 +73,9 @@ class TBOrbit : public TBOrbitSettings {
   static void Describe(Type<TBOrbit>& type);
   static float ClampAngle(float angle, float min, float max);
 
+  /// Ahead of every late hook, since the shake and the life bars build on the camera's pose.
+  static void StepMain();
+
   Handle<SceneObject> Target() const { return target; }
   /// Refuses an object without an enabled adapter.
   void SetTarget(SceneObject* value);
@@ -107,7 +110,6 @@ class TBOrbit : public TBOrbitSettings {
  private:
   void OnCreated() override { mainOrbit = this; }
   void OnStart() override;
-  void OnLateUpdate() override { OnLateFrame(); }
   void OnLateFrame();
   void InstallGestureRecognizers();
   void Apply();
@@ -127,6 +129,7 @@ class TBOrbit : public TBOrbitSettings {
   bool smoothLookAt = false;    ///< Gliding to a new target.
   bool smoothRotation = false;  ///< The next step snaps to the ideal angles.
   double nextDragTime = 0;
+  bool m_HasStarted = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/config/records_fwd.h"
+#include "game/player/player.h"
 #include "game/ui/framework/model/context.h"
 
 namespace game {
@@ -19,6 +20,8 @@ class AwardListItem : public ViewBind::Context {
   std::shared_ptr<JsonClass::JsonBase> TargetData;
   int TargetLevel = 0;
   bool IsUpgraded = false;
+
+  void GetAward(DiamondChangeReason reason) const { Player::Instance()->AwardAdd(Sid, CountProperty, reason); }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/ui/framework/screen.h"
+#include "game/ui/framework/view_manager.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ class MainScreenView : public ViewOf<MainScreenView, MainScreenControl> {};
 
 class MainScreenControl : public ControlOf<MainScreenView> {
  public:
+  BottomButtonType CurButtonType = BottomButtonType::Battlefield;
+
   using ControlOf::ControlOf;
 };
 

@@ -10,6 +10,8 @@ class MoreBeautifulControl;
 // TODO: stand-in
 class MoreBeautifulrView : public ViewOf<MoreBeautifulrView, MoreBeautifulControl> {
  public:
+  static inline bool IsShow = false;
+
   static void GetRefreshMoreWonderfulCallBack(const std::string& /*data*/) {}
 };
 
