@@ -1,0 +1,73 @@
+/// The player's side of a script: resources, the level, the save, and short cuts to them.
+#include "game/config/records.h"
+#include "game/core/tool_kit.h"
+#include "game/player/player.h"
+#include "game/player/save/zv_save_data.h"
+#include "game/player/services/pve_manager.h"
+#include "game/player/services/store_manager.h"
+#include "game/player/services/turret_manager.h"
+#include "playtest/playtest.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+/// Throws until the save has been applied, which `until` waits out.
+Player& StartedPlayer() {
+  const Handle<Player> player = SceneObject::FindComponent<Player>();
+  if (!player || !player->InitOver()) throw Failure("expected a player, found the game still loading");
+  return *player;
+}
+
+std::string Coins() {
+  const ZVInt coins = StartedPlayer().Coin();
+  return Format("{0}e{1}", coins.Value, coins.Digits);
+}
+
+std::string Level() {
+  StartedPlayer();
+  return ToText(GeneralManager::GetManager<PVEManager>()->PVESid);
+}
+
+std::string SaveRecord() {
+  const Player& player = StartedPlayer();
+  return ZV::ZVSaveData(player, *GeneralManager::GetManager<TurretManager>(), ToolKit::GetCurretTimeStamp()).ToJson();
+}
+
+/// Mantissa and exponent are read apart, as coins outgrow a double.
+ZVInt ParseCoins(const std::string& text) {
+  const std::vector<std::string> parts = Split(ToLower(text), 'e');
+  const auto mantissa = Parse<double>(parts[0]);
+  const auto exponent = parts.size() == 1 ? 0 : Parse<int>(parts[1]);
+  if (!mantissa || !exponent || parts.size() > 2) throw Unusable(Format("'{0}' is no number", text));
+  return ZVInt::Normalized(*mantissa, *exponent);
+}
+
+/// Diamonds go through the server, which would otherwise take them back with its next reply.
+void GiveDiamonds(Player& player, int count) {
+  player.SendDiamondReason(count, DiamondChangeReason::GM);
+  RunUntil([] { return GeneralManager::GetManager<StoreManager>()->CacheDiamondRecords.empty(); }, 30);
+}
+
+void Give(const Arguments& arguments) {
+  Player& player = StartedPlayer();
+  if (arguments[0] == "coins") return player.SetCoin(ParseCoins(arguments[1]), true);
+  if (arguments[0] == "diamonds") return GiveDiamonds(player, arguments.Integer(1));
+  const auto award = SampleFactory::AwardsSampleFactory.Get(arguments.Integer(0));
+  if (!award) throw Unusable(Format("there is no award {0}", arguments[0]));
+  if (award->ResourceType == AwardType::Diamond) return GiveDiamonds(player, arguments.Integer(1));
+  award->GetAward(arguments.Integer(1));
+}
+
+const Word kGive("give", "WHAT COUNT", &Give);
+
+const Name kNames[] = {
+    {"coins", &Coins},
+    {"diamonds", [] { return ToText(StartedPlayer().Diamond()); }},
+    {"level", &Level},
+    {"save", &SaveRecord},
+};
+
+}  // namespace
+}  // namespace playtest
