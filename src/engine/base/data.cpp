@@ -10,10 +10,12 @@
 namespace engine {
 namespace {
 
+/// The shortest text that reads back exactly, and that still shows a real number to be one.
 template <class T>
 std::string NumberText(T value) {
   if (!std::isfinite(value)) throw DataError("NaN and infinity cannot be written");
-  return fmt::format("{}", value);
+  const std::string text = fmt::format("{}", value);
+  return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
 }
 
 template <class T>
