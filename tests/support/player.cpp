@@ -1,7 +1,6 @@
 #include "support/player.h"
 
 #include "engine/assets/template.h"
-#include "engine/scene/loop.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/tool_kit.h"
@@ -14,7 +13,7 @@
 #include "game/player/services/store_manager.h"
 #include "game/player/services/turret_manager.h"
 #include "game/tutorial/guide_behaviour.h"
-#include "support/support.h"
+#include "support/tables.h"
 
 namespace support {
 namespace {
@@ -69,10 +68,9 @@ void AdvanceMissions(int level) {
 void PreparePlayer() {
   if (SampleFactory::InitOver) return;
   Instantiate("Setting");
-  Instantiate("UIRoot");
+  Instantiate("UIManager");
   Spawn("BattleSceneBehaviour: {}");
-  StartTask(SampleFactory::InitJson());
-  while (!SampleFactory::InitOver) Loop::RunFrames(1);
+  LoadTables();
   for (const auto& turret : SampleFactory::TurretSampleFactory) turret->LevelChange(true);
 }
 
