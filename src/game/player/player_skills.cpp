@@ -53,14 +53,22 @@ Player::ChipMap* ChipMapOf(Player& player, const Chip& chip) {
   return nullptr;
 }
 
+/// Levels past the table all cost what its last row does. Free ones would never end, so they are not sold.
+SkillPtr BuyGeneratedLevels(const SkillPtr& skill, Chip& chip) {
+  const int levels = skill->NeedChip > 0 ? chip.PlayerOwnCount / skill->NeedChip : 0;
+  if (levels <= 0) return skill;
+  chip.PlayerOwnCount -= levels * skill->NeedChip;
+  const SkillPtr raised = skill->Clone();
+  raised->SetMaxLevel(SaturatedSum(skill->Level, levels));
+  return raised;
+}
+
 /// Spends the chips on as many levels as they cover, and answers the level reached.
 SkillPtr BuyLevels(SkillPtr skill, Chip& chip) {
   while (const SkillPtr next = skill->NextSkill()) {
-    const bool isFreeForEver = skill->NextSid == 0 && next->NeedChip <= 0;
-    if (isFreeForEver || chip.PlayerOwnCount < next->NeedChip) break;
+    if (skill->NextSid == 0) return BuyGeneratedLevels(skill, chip);
+    if (chip.PlayerOwnCount < next->NeedChip) break;
     chip.PlayerOwnCount -= next->NeedChip;
-    next->IsNew = false;
-    next->IsLocked = false;
     skill = next;
   }
   return skill;
@@ -202,6 +210,8 @@ bool Player::UpgradeSkill(SkillPtr skill, Chip& chip, AwardListItem* award) {
   const SkillPtr raised = BuyLevels(skill, chip);
   if (raised == skill) return false;
 
+  raised->IsNew = false;
+  raised->IsLocked = false;
   if (std::exchange(*place, raised)->IsEquiped) ChangeSkill(raised);
   if (award) {
     award->TargetData = raised;

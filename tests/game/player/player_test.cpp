@@ -94,6 +94,10 @@ TEST_F(PlayerModel, ChipsUnlockASkillAndBuyEveryLevelThatTheyCover) {
   chip->PlayerOwnCount = 5000;
   EXPECT_TRUE(Me().UpgradeSkill(raised));
   EXPECT_EQ(Me().GetSkillByKind(3001)->Level, 30) << "generated levels that cost nothing would never end";
+
+  Me().AwardAdd(3101, 2'000'000'000);
+  EXPECT_TRUE(Me().UpgradeSkill(Me().GetSkillByKind(3101)));
+  EXPECT_FALSE(Me().UpgradeSkill(Me().GetSkillByKind(3101))) << "generated levels are bought all at once";
   EXPECT_FALSE(Me().UpgradeSkill(SampleFactory::SkillSampleFactory.Get(5001)));
 }
 
@@ -147,7 +151,7 @@ TEST_F(PlayerModel, TurretsOpenInTheirChainAndOnlyTheLatestStarCounts) {
   EXPECT_THAT(Turrets().MainTurretList, ElementsAre(old));
 }
 
-class Adverts : public NewPlayerFixture {
+class AdvertRewards : public NewPlayerFixture {
  protected:
   /// During a guide an advert is rewarded at once.
   static void Watch(AdvertisingType type, int times = 1) {
@@ -156,7 +160,7 @@ class Adverts : public NewPlayerFixture {
   }
 };
 
-TEST_F(Adverts, ABoostIsExtendedUpToItsCapAndEndsOnTheWallClock) {
+TEST_F(AdvertRewards, ABoostIsExtendedUpToItsCapAndEndsOnTheWallClock) {
   constexpr auto kType = AdvertisingType::AddCoinIncomeBuff;
   Watch(kType, 6);
   Watch(AdvertisingType::AutoAttackBuff);
@@ -177,7 +181,7 @@ TEST_F(Adverts, ABoostIsExtendedUpToItsCapAndEndsOnTheWallClock) {
   EXPECT_EQ(Me().CoinIncomeAddPercent, 1);
 }
 
-TEST_F(Adverts, EveryFifthWatchPaysDiamondsUntilTheDailyCap) {
+TEST_F(AdvertRewards, EveryFifthWatchPaysDiamondsUntilTheDailyCap) {
   constexpr auto kType = AdvertisingType::AddAtkBuff;
   Watch(kType, 5);
   Require(TakePopUp<GetAwardShowParameter>(), "the bonus").Payout.Grant();
@@ -190,7 +194,7 @@ TEST_F(Adverts, EveryFifthWatchPaysDiamondsUntilTheDailyCap) {
   EXPECT_EQ(Toast(), Localization::Get("CanNotGetAward"));
 }
 
-TEST_F(Adverts, TheExtraAwardCountRestartsOnceADay) {
+TEST_F(AdvertRewards, TheExtraAwardCountRestartsOnceADay) {
   Me().RefreshExtraAwardCount();
   for (const auto& [hours, left] : {std::pair(13, 5), {1, 0}, {1, 5}, {-48, 5}}) {
     Me().CurrentExtraAwardAdsWatchCount = 5;

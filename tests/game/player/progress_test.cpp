@@ -151,6 +151,7 @@ TEST_F(Progress, AnEventPaysForItsMonstersUpToTheirLimit) {
   Levels().SetCurretPVE(26);
   EXPECT_TRUE(events.HaveActivityByType(ActivityType::NewYear));
 
+  event.IsHaveMonster = true;
   event.AwardStr = "30101,3,1:20002,2,1";
   for (int i = 0; i < event.MaxMonsterCount + 5; ++i) events.GetActivityMonsterAward(1);
   EXPECT_EQ(Owned(30101), 3 * event.MaxMonsterCount);

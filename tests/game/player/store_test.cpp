@@ -24,7 +24,7 @@ class Shop : public PlayerFixture {
     EXPECT_TRUE(Me().IsWaitingForLogin());
     Settle();
     EXPECT_FALSE(Me().IsWaitingForLogin());
-    support::StartPlayer("u1");
+    support::StartPlayer("u1").SavePlayerData(true);  // The first upload opens the account.
     Settle();
   }
 
