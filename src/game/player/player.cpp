@@ -117,7 +117,8 @@ bool Player::SetTalentPoint(int changeValue) {
   if (total < 0) return false;
   TalentPoint = total;
   Messenger::Broadcast(EGameEvent::E_TalentPointReach, total);
-  RecordEvent(SimplePropsCostEvent(AwardType::TalentPoint, SimplePropsCostEvent::CostMethod::UpgradeTalent, changeValue));
+  RecordEvent(
+      SimplePropsCostEvent(AwardType::TalentPoint, SimplePropsCostEvent::CostMethod::UpgradeTalent, changeValue));
   return true;
 }
 

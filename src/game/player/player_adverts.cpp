@@ -11,11 +11,11 @@
 #include "game/core/tool_kit.h"
 #include "game/player/awards/award_base.h"
 #include "game/player/player.h"
-#include "game/player/user_request.h"
 #include "game/player/player_buff.h"
 #include "game/player/saturate.h"
 #include "game/player/services/mission_manager.h"
 #include "game/player/services/paradrop_singleton.h"
+#include "game/player/user_request.h"
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/battle/get_award.h"
@@ -57,7 +57,8 @@ void CountTowardsBonus(Player& player, const Boost& boost) {
   AddTo(watches, 1);
   if (watches < setting.AdWatchesPerDiamondReward) return;
   watches -= setting.AdWatchesPerDiamondReward;
-  if (player.*boost.BonusesToday >= Player::TotalDiamondCount(boost.Type)) return UIManager::Instance()->PopWarningView("CanNotGetAward");
+  if (player.*boost.BonusesToday >= Player::TotalDiamondCount(boost.Type))
+    return UIManager::Instance()->PopWarningView("CanNotGetAward");
   const std::vector bonus{AwardBase(AwardBase::kDiamondSid, setting.DiamondsPerAdReward)};
   UIManager::Instance()->Enter<GetAwardControl>(std::make_shared<GetAwardShowParameter>(bonus, boost.BonusReason));
 }
@@ -123,7 +124,8 @@ void Player::GetAdRewardsByAdType(game::AdvertisingType type) {
     case game::AdvertisingType::RefreshGoods:
       return RequestGoodsRefresh(*this);
     case game::AdvertisingType::MainTask:
-      if (const auto mission = std::exchange(MissionManager::Instance()->CurADMission, nullptr)) mission->GetAward(true);
+      if (const auto mission = std::exchange(MissionManager::Instance()->CurADMission, nullptr))
+        mission->GetAward(true);
       return;
     default:
       if (const Boost* boost = FindBoost(type)) GrantBoost(*this, *boost);

@@ -150,9 +150,8 @@ std::vector<SkillPtr> Player::GetSkillsByQuality(int quality) const {
 }
 
 SkillPtr Player::FindSkillCanStarUp() const {
-  return FindSkill(*this, [](const Skill& skill) {
-    return !skill.IsLocked && skill.UpgradeProgressValue() >= 1 && !skill.IsMax();
-  });
+  return FindSkill(
+      *this, [](const Skill& skill) { return !skill.IsLocked && skill.UpgradeProgressValue() >= 1 && !skill.IsMax(); });
 }
 
 SkillPtr Player::FindSkillCanChange() const {
@@ -162,8 +161,8 @@ SkillPtr Player::FindSkillCanChange() const {
 }
 
 SkillPtr Player::FindSkillCanEquip() const {
-  return FindSkill(*this,
-                   [this](const Skill& skill) { return !skill.IsLocked && !CurSkillDic.Contains(skill.SkillSubType()); });
+  return FindSkill(
+      *this, [this](const Skill& skill) { return !skill.IsLocked && !CurSkillDic.Contains(skill.SkillSubType()); });
 }
 
 void Player::ChipAdd(Chip& chip, int addValue, AwardListItem* award) {

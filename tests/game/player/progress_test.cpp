@@ -24,8 +24,8 @@ TEST_F(Progress, ALossGivesOneRetryAndThenStepsBackButNeverOntoABoss) {
   const struct {
     bool Win;
     int Played, Next;
-  } battles[] = {{true, 10, 11},  {true, 11, 12},  {false, 12, 12}, {false, 12, 11},
-                 {false, 11, 11}, {true, 5, 6},    {false, 1, 1}};
+  } battles[] = {{true, 10, 11},  {true, 11, 12}, {false, 12, 12}, {false, 12, 11},
+                 {false, 11, 11}, {true, 5, 6},   {false, 1, 1}};
   for (const auto& battle : battles) EXPECT_EQ(Levels().GetNextLevel(battle.Win, battle.Played)->Sid, battle.Next);
   EXPECT_EQ(Levels().PVESid, 12);
   const ZVInt reward = SampleFactory::PVESampleFactory.At(11).AwardCoin *
@@ -56,9 +56,9 @@ TEST_F(Missions, EachKindOfTargetCountsInItsOwnWay) {
     MissionTargetType Target;
     int Parameter, Number, Mission, Count;
   } reports[] = {
-      {LevelCount, 0, 50, 101, 1},       {LevelCount, 0, 52, 101, 3},     {LevelCount, 0, 40, 101, 3},
-      {ReachLevel, 0, 15, 1001, 15},     {ReachLevel, 0, 2, 1001, 2},     {KindMonsterKill, 1, 1, 1201, 0},
-      {KindMonsterKill, 2, 1, 1201, 1},  {KindMonsterKill, 1, 1, 102, 3}, {UnlockTurret, 301, 1, 9003, 0},
+      {LevelCount, 0, 50, 101, 1},      {LevelCount, 0, 52, 101, 3},     {LevelCount, 0, 40, 101, 3},
+      {ReachLevel, 0, 15, 1001, 15},    {ReachLevel, 0, 2, 1001, 2},     {KindMonsterKill, 1, 1, 1201, 0},
+      {KindMonsterKill, 2, 1, 1201, 1}, {KindMonsterKill, 1, 1, 102, 3}, {UnlockTurret, 301, 1, 9003, 0},
       {UnlockTurret, 201, 1, 9003, 1},
   };
   for (const auto& report : reports) {

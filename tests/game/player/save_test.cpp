@@ -181,8 +181,8 @@ TEST_F(Save, ANewDayIsALaterLocalDate) {
     int Zone;
     bool IsNewDay;
     bool BoostRuns;
-  } cases[] = {{0, 8, false, true},    {13, 8, false, false}, {14, 8, true, false},
-               {12, 10, true, false},  {0, 7, false, false},  {-30, 8, false, false}};
+  } cases[] = {{0, 8, false, true},   {13, 8, false, false}, {14, 8, true, false},
+               {12, 10, true, false}, {0, 7, false, false},  {-30, 8, false, false}};
   for (const auto& test : cases) {
     SCOPED_TRACE(Format("{0} hours later in zone {1}", test.Hours, test.Zone));
     InRun([&] {
@@ -244,7 +244,8 @@ TEST_F(Save, QuittingGrantsWhatIsStillOwed) {
     Loop::Quit();
     const ZVSaveData saved = StoredSave();
     EXPECT_EQ(saved.Coin, 12 * 3600 * Me().CoinAddSpeed());
-    EXPECT_EQ(ToJson(saved.AwardList), Format(R"([{{"Sid":20005,"PlayerOwnCount":3}},{{"Sid":30001,"PlayerOwnCount":{0}}}])", parts + 3));
+    EXPECT_EQ(ToJson(saved.AwardList),
+              Format(R"([{{"Sid":20005,"PlayerOwnCount":3}},{{"Sid":30001,"PlayerOwnCount":{0}}}])", parts + 3));
     EXPECT_EQ(saved.Diamond, 965);
     EXPECT_EQ(saved.DiamondRecordList.back().Count, 40);
   });
@@ -271,12 +272,12 @@ TEST_F(Save, NothingIsWrittenThatWouldReplaceAGoodSaveWithAWorseOne) {
 }
 
 TEST_F(Save, AnUnreadableTextIsSetAsideAndANewPlayerStarts) {
-  for (const std::string& text : {std::string("{}"), std::string("null"), std::string("[1,2]"), std::string("\xff\0", 2),
-                                  std::string(R"({"UserID":"u1","Coin":{"Val)"), std::string(100'000, '['),
-                                  std::string(R"({"UserID":"u1","Diamond":"many"})"),
-                                  std::string(R"({"UserID":"u1","HeroList":{"Sid":1}})"),
-                                  std::string(R"({"UserID":"u1","PVESid":99999999999999999999})"),
-                                  std::string(R"({"UserID":"u1","Coin":{"Value":1e999,"Digits":0}})")}) {
+  for (const std::string& text :
+       {std::string("{}"), std::string("null"), std::string("[1,2]"), std::string("\xff\0", 2),
+        std::string(R"({"UserID":"u1","Coin":{"Val)"), std::string(100'000, '['),
+        std::string(R"({"UserID":"u1","Diamond":"many"})"), std::string(R"({"UserID":"u1","HeroList":{"Sid":1}})"),
+        std::string(R"({"UserID":"u1","PVESid":99999999999999999999})"),
+        std::string(R"({"UserID":"u1","Coin":{"Value":1e999,"Digits":0}})")}) {
     SCOPED_TRACE(text.substr(0, 60));
     InRun([&] {
       ToolKit::DeleteKey(kSideKey);

@@ -38,7 +38,8 @@ class Shop : public PlayerFixture {
     Settle();
   }
 
-  static void BuyAndConfirm(const StoreManager::BoxPtr& box, const std::function<void()>& meanwhile = [] {}) {
+  static void BuyAndConfirm(
+      const StoreManager::BoxPtr& box, const std::function<void()>& meanwhile = [] {}) {
     Store().BuyBox(box);
     Settle();
     meanwhile();

@@ -130,7 +130,8 @@ void InitBaseSkinFromSaveData(const ZVSaveData& save) {
 
 void InitAwardsSampleFromSaveData(const ZVSaveData& save) {
   for (const auto& saved : save.AwardList) {
-    if (const auto row = SampleFactory::AwardsSampleFactory.Get(saved.Sid)) row->SetPlayerOwnCount(saved.PlayerOwnCount);
+    if (const auto row = SampleFactory::AwardsSampleFactory.Get(saved.Sid))
+      row->SetPlayerOwnCount(saved.PlayerOwnCount);
   }
 }
 

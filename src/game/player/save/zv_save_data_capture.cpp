@@ -179,7 +179,8 @@ void CaptureSettings(ZVSaveData& save, const Player& player) {
   save.TurretListIndex = player.TurretListIndex;
   save.Talent = UIManager::Instance()->TalentLock;
   save.Signin = UIManager::Instance()->SigninLock;
-  if (const auto camera = TBOrbit::mainOrbit) save.CameraSaveData = {camera->Pitch(), camera->Yaw(), camera->Distance()};
+  if (const auto camera = TBOrbit::mainOrbit)
+    save.CameraSaveData = {camera->Pitch(), camera->Yaw(), camera->Distance()};
 }
 
 void CaptureAccount(ZVSaveData& save, const Player& player) {

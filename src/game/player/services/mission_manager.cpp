@@ -80,8 +80,9 @@ void MissionManager::Init() {
   Messenger::AddListener(EGameEvent::E_OpenMissionCount, this, &MissionManager::SetMissionCountSwitch);
   Messenger::AddListener(EGameEvent::E_MissionCountChange, this,
                          [this](MissionTargetType target, int num) { MissionCountChange(target, num); });
-  Messenger::AddListener(EGameEvent::E_MissionCountChange2, this,
-                         [this](MissionTargetType target, int type, int num) { MissionCountChange(target, type, num); });
+  Messenger::AddListener(EGameEvent::E_MissionCountChange2, this, [this](MissionTargetType target, int type, int num) {
+    MissionCountChange(target, type, num);
+  });
   Messenger::AddListener(EGameEvent::E_RefreshMissions, this, &MissionManager::RefreshMissions);
   InitAll();
 }

@@ -38,7 +38,8 @@ Vector3 AnyDropPosition() {
 
 void ParadropSingleton::Init() {
   Messenger::AddListener(EGameEvent::E_BattleMapChange, this, &ParadropSingleton::OnBattleMapChangeSuc);
-  for (const auto& control : SampleFactory::ParaControlSampleFactory) ParaControlDic.TryAdd(control->Sid, control->Type);
+  for (const auto& control : SampleFactory::ParaControlSampleFactory)
+    ParaControlDic.TryAdd(control->Sid, control->Type);
 }
 
 int ParadropSingleton::BattleLevel() {

@@ -26,7 +26,8 @@ struct DailyCap {
 constexpr DailyCap kCaps[] = {
     {ParadropType::NoAdDiamond, AwardBase::kDiamondSid, &ParadropSingleton::NoADDiamond,
      &ParadropSingleton::TotalNoADDiamond},
-    {ParadropType::AdDiamond, AwardBase::kDiamondSid, &ParadropSingleton::ADDiamond, &ParadropSingleton::TotalADDiamond},
+    {ParadropType::AdDiamond, AwardBase::kDiamondSid, &ParadropSingleton::ADDiamond,
+     &ParadropSingleton::TotalADDiamond},
     {ParadropType::AdPart, CommonDefine::PartSid, &ParadropSingleton::ADPart, &ParadropSingleton::TotalADPart},
     {ParadropType::NoAdPart, CommonDefine::PartSid, &ParadropSingleton::NoADPart, &ParadropSingleton::TotalNoADPart},
 };

@@ -9,10 +9,10 @@
 #include "game/core/red_point_type.h"
 #include "game/core/text/localization.h"
 #include "game/player/player.h"
-#include "game/player/user_request.h"
 #include "game/player/saturate.h"
 #include "game/player/services/mission_manager.h"
 #include "game/player/services/pve_manager.h"
+#include "game/player/user_request.h"
 #include "game/ui/framework/dialog.h"
 #include "game/ui/framework/ui_manager.h"
 
@@ -128,9 +128,11 @@ void StoreManager::CheckResource(const BoxPtr& item) {
   const Player& player = *Player::Instance();
   if (!player.CheckResource(item->Price)) return;
   const std::string name = Localization::Get(item->Name);
-  RecordEvent(CostCoinsEvent(GetCoinsEvent::CoinTypeEnum::Diamod, name, static_cast<int>(item->Price), player.Diamond()));
+  RecordEvent(
+      CostCoinsEvent(GetCoinsEvent::CoinTypeEnum::Diamod, name, static_cast<int>(item->Price), player.Diamond()));
   const std::string question = Localization::Format("Dialog_Content_Box", item->Price, name);
-  UIManager::Instance()->PopDialogView(std::make_shared<UIDialogShowParameter>("Dialog_Title_Box", question, nullptr, [item] { BuyForDiamonds(*item); }));
+  UIManager::Instance()->PopDialogView(std::make_shared<UIDialogShowParameter>("Dialog_Title_Box", question, nullptr,
+                                                                               [item] { BuyForDiamonds(*item); }));
 }
 
 void StoreManager::SendBuy(int sid, int itemSid) {

@@ -5,8 +5,8 @@
 #include "game/app/online/server_reply.h"
 #include "game/core/tool_kit.h"
 #include "game/player/player.h"
-#include "game/player/user_request.h"
 #include "game/player/services/store_manager.h"
+#include "game/player/user_request.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "game/player/awards/pending_grant.h"
 #include "game/player/player_enums.h"
-#include "game/ui/screens/battle/award_list_item.h"
 #include "game/ui/framework/screen.h"
+#include "game/ui/screens/battle/award_list_item.h"
 
 namespace game {
 

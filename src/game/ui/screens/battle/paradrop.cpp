@@ -1,6 +1,5 @@
 #include "game/ui/screens/battle/paradrop.h"
 
-
 namespace game {
 namespace {
 
