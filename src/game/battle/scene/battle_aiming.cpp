@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/units/battle_layers.h"
 #include "game/battle/scene/skills/missile_support_skill.h"
+#include "game/battle/units/battle_layers.h"
 #include "game/core/common_define.h"
 
 namespace game {

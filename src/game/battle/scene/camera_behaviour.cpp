@@ -48,7 +48,8 @@ void CameraBehaviour::MoveOnGuideTriggered() {
 void CameraBehaviour::ParadropGuideTriggered() {
   const Setting& setting = *Setting::Instance();
   if (!CameraIsAwayFrom(setting.GuideParadropCameraPosition)) return;
-  Start(ControlCamera(Pace::FixedSteps, setting.GuideParadropCameraRotation, setting.GuideParadropCameraDistance, false));
+  Start(
+      ControlCamera(Pace::FixedSteps, setting.GuideParadropCameraRotation, setting.GuideParadropCameraDistance, false));
 }
 
 void CameraBehaviour::MoveOnWallIsMax() {
