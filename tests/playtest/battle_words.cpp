@@ -44,7 +44,7 @@ std::string Digest() {
   for (const auto* camp : {&Battle::Attackers, &Battle::Defenders}) {
     for (const FightBehaviour* unit : *camp) {
       const Vector3 place = unit->Position();
-      state += fmt::format("|{} {} {} {}", unit->Fightable->CurLife().ToString(), place.x, place.y, place.z);
+      state += Format("|{0} {1} {2} {3}", unit->Fightable->CurLife().ToString(), place.x, place.y, place.z);
     }
   }
   return Md5Hex(state);
