@@ -3,6 +3,7 @@
 #include "engine/assets/template.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/config/records.h"
+#include "game/core/messenger.h"
 #include "game/core/tool_kit.h"
 #include "game/player/player.h"
 #include "game/player/player_buff.h"
@@ -70,6 +71,9 @@ void PreparePlayer() {
   Instantiate("Setting");
   Instantiate("UIManager");
   Spawn("BattleSceneBehaviour: {}");
+  // There is no base for a hero to land beside.
+  Messenger::RemoveListener(EGameEvent::E_BattleHeroChange, BattleSceneBehaviour::Instance().Get(),
+                            &BattleSceneBehaviour::BattleHeroChange);
   LoadTables();
   for (const auto& turret : SampleFactory::TurretSampleFactory) turret->LevelChange(true);
 }
