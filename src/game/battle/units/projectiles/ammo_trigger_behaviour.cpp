@@ -49,7 +49,9 @@ void AmmoTriggerBehaviour::OnDestroyed() {
 
 void AmmoTriggerBehaviour::C_FixedUpdate() {
   AmmoAble::C_FixedUpdate();
-  Step = Weapon->RealFlySpeed() * Time::kFixedDelta;  // The speed already follows the battle's time scale.
+  // The speed and the step's duration both follow the battle's time scale, which must count only once.
+  const float scale = BattleSceneBehaviour::TimeScale();
+  Step = scale > 0 ? Weapon->RealFlySpeed() / scale * BattleSceneBehaviour::FixedDeltaTime() : 0;
   SetBoxColiderSize();
 }
 
