@@ -1,4 +1,5 @@
 /// `show TEMPLATE`: a template on a canvas of its own, in place of the one shown before, for looking at a layout.
+/// One with a child named MainCamera stands in the world instead, for looking at models and effects.
 #include "engine/assets/template.h"
 #include "engine/ui/canvas.h"
 #include "game/core/text/localization.h"
@@ -25,8 +26,13 @@ void Show(const Arguments& arguments) {
   static Handle<SceneObject> stage;
   if (stage) stage->DestroyNow();
   if (!GetOptions().Language.empty()) game::Localization::SetLanguage(GetOptions().Language);
-  stage = Instantiate(*Template("Stage", kStage).Prototype());
-  Instantiate(*LoadTemplate(arguments.From(0))->Prototype(), stage)->SetActive(true);
+  const auto shown = LoadTemplate(arguments.From(0));
+  if (shown->Prototype()->FindChild("MainCamera")) {
+    stage = Instantiate(*shown->Prototype());
+  } else {
+    stage = Instantiate(*Template("Stage", kStage).Prototype());
+    Instantiate(*shown->Prototype(), stage)->SetActive(true);
+  }
   RunFrames(1);
 }
 

@@ -70,6 +70,7 @@ void ParticleSystem::SubmitParticle(DrawQueue& queue, const Placement& origin, f
   sprite.Right *= width / 2 * std::cos(Pick(random, Tumble) * age * kDegToRad);
   sprite.Up *= (width * Aspect + Length(flight.Velocity) * Stretch) / 2;
   if (Facing == Alignment::Upright || Facing == Alignment::Axis) sprite.Centre += sprite.Up;
+  if (Nearer != 0) sprite.Centre -= Normalized(queue.View().LineOfSight(sprite.Centre)) * (Nearer * width);
   queue.AddSprite(sprite);
 }
 

@@ -46,6 +46,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
   type.Field("SizeOverLife", &ParticleSystem::SizeOverLife);
   type.Field("Aspect", &ParticleSystem::Aspect);
   type.Field("Stretch", &ParticleSystem::Stretch);
+  type.Field("Nearer", &ParticleSystem::Nearer);
   type.Field("Rotation", &ParticleSystem::Rotation);
   type.Field("Spin", &ParticleSystem::Spin);
   type.Field("Tumble", &ParticleSystem::Tumble);

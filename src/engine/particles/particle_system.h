@@ -75,6 +75,7 @@ class ParticleSystem : public Drawable {
   std::vector<float> SizeOverLife;
   float Aspect = 1;   ///< Height over width.
   float Stretch = 0;  ///< Seconds of flight added to the height.
+  float Nearer = 0;  ///< Widths by which it is drawn towards the camera, clear of the ground or the unit that it is in.
   Range Rotation{0};
   Range Spin{0};
   Range Tumble{0};  ///< Degrees a second around its upright axis, as a coin turns.
