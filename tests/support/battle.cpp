@@ -17,7 +17,7 @@ using namespace game;
 
 BattleSceneBehaviour& PrepareBattle() {
   if (BattleSceneBehaviour::Instance()) return *BattleSceneBehaviour::Instance();
-  for (const char* part : {"Setting", "UIManager", "PreLoadAssets", "Battlefield"}) Instantiate(part);
+  for (const char* part : {"Setting", "UIManager", "PreLoadAssets", "BattleStage"}) Instantiate(part);
   Setting::Instance()->GuideEnabled = false;
   Scenes::Loaded().Add(BattleSceneManager::Instance(), &BattleSceneManager::OnBattleSceneLoaded);
 
