@@ -51,7 +51,7 @@ class Sounds(unittest.TestCase):
                 samples = read(name)
                 self.assertLess(np.abs(samples).max(), 0.8)
                 for stretch in np.array_split(samples, 16):
-                    self.assertAlmostEqual(decibels(stretch), -23, delta=4)
+                    self.assertAlmostEqual(decibels(stretch), mastering.MUSIC + 2, delta=3)
 
                 # A jump shows as a kink far sharper than those on either side of it.
                 near = count(0.005)

@@ -7,40 +7,51 @@ import numpy as np
 from kit.catalogue import model
 from kit.mesh import join, polar
 from kit.model import Model, still
-from kit.palette import ASH, IRON, ORANGE, RUST, SOOT, WHITE
+from kit.palette import ASH, FROST, IRON, ORANGE, RUST, SOOT, WHITE
 from kit.shapes import block, crag, face, hoop, spike, wheel
 
 
-def lattice(latitudes, sides):
-    """Part of a sphere of radius 1, in triangles. Their shades differ, so that an unlit shield still shows its facets."""
-    chance = Random(sides)
-    step = 360 / sides
+def sphere_rings(latitudes):
+    return [(round(np.cos(angle), 6), np.sin(angle)) for angle in np.radians(latitudes)]
+
+
+def lattice(rings, sides):
+    """The triangles between rings (radius, y), each of which is turned half a step against the one below."""
 
     def corner(row, column):
-        latitude = np.radians(latitudes[row])
-        return polar(step * (column + row / 2), np.cos(latitude), np.sin(latitude))
+        return np.array(polar(360 / sides * (column + row / 2), *rings[row]))
 
-    facets = []
-    for row in range(len(latitudes) - 1):
+    for row, ((lower_radius, _), (upper_radius, _)) in enumerate(zip(rings, rings[1:])):
         for column in range(sides):
-            if latitudes[row] > -90:
-                facets.append([corner(row, column), corner(row, column + 1), corner(row + 1, column)])
-            if latitudes[row + 1] < 90:
-                facets.append([corner(row, column + 1), corner(row + 1, column + 1), corner(row + 1, column)])
-    return join(*(face(facet, WHITE.shaded(chance.uniform(0.8, 1.05))) for facet in facets))
+            if lower_radius > 0:
+                yield [corner(row, column), corner(row, column + 1), corner(row + 1, column)]
+            if upper_radius > 0:
+                yield [corner(row, column + 1), corner(row + 1, column + 1), corner(row + 1, column)]
+
+
+def panes(triangles):
+    """Their shades differ, so that an unlit shield still shows its facets."""
+    chance = Random("panes")
+    return join(*(face(triangle, WHITE.shaded(chance.uniform(0.8, 1.05))) for triangle in triangles))
+
+
+def frame(triangle, share=0.07):
+    middle = sum(triangle) / 3
+    inner = [corner + (middle - corner) * share for corner in triangle]
+    return join(*(face([triangle[i - 1], triangle[i], inner[i], inner[i - 1]], FROST) for i in range(3)))
 
 
 @model
 def shield_bubble():
-    return still(lattice(range(-90, 91, 30), 10))
+    return still(panes(lattice(sphere_rings(range(-90, 91, 30)), 10)))
 
 
 @model
 def shield_dome():
-    """With a skirt, since it is lifted to clear a tall tower."""
-    dome = lattice(range(-30, 91, 15), 18)
-    is_skirt = dome.centres()[:, 1] < 0
-    return still(dome[~is_skirt], dome[is_skirt].scaled(1, 2.6, 1))
+    """A little wider than its radius of 1, to clear the wall, and with a skirt, since it is lifted over a tall tower."""
+    skirt = [(1, -0.45 * row) for row in range(4, 0, -1)]
+    triangles = list(lattice(skirt + sphere_rings([0, 24, 48, 70, 90]), 12))
+    return still(join(panes(triangles), *map(frame, triangles)).scaled(1.18))
 
 
 @model

@@ -8,8 +8,8 @@ CEILING = 0.89
 STRETCH = 1 << 16  # Samples of music that are measured at once.
 
 # The more often a sound is heard, the quieter it is.
-CONSTANT, FREQUENT, OCCASIONAL, RARE = -31, -26, -21, -18
-MUSIC = -25
+CONSTANT, FREQUENT, OCCASIONAL, RARE = -28, -23, -18, -15
+MUSIC = -23
 
 
 def heard_power(signal):

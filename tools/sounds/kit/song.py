@@ -75,7 +75,7 @@ class Song:
     def render(self):
         tape = Tape(2 * (self.verse.bars() + self.chorus.bars()), self.tempo)
         full_kit = self.drums | self.chorus_drums
-        form = [
+        form = [  # What is played, by whom, and the gains of the drums and of the arpeggio.
             (self.verse, [self.lead], self.drums, 0.9, 0.1),
             (self.chorus, [self.lead], full_kit, 1.0, 0.2),
             (self.verse, [self.second], self.drums, 0.55, 0.16),

@@ -64,22 +64,22 @@ def skin(seconds, pitch):
 
 @cache
 def kick():
-    return 0.6 * driven(skin(0.24, 56), 1.6)
+    return 0.7 * driven(skin(0.24, 56), 1.6)
 
 
 @cache
 def snare():
-    return mix(0.3 * decay(noise(0.2, 900, 5500)), 0.22 * skin(0.11, 170))
+    return mix(0.5 * decay(noise(0.2, 900, 5500)), 0.38 * skin(0.11, 170))
 
 
 @cache
 def hat():
-    return 0.1 * decay(noise(0.05, 6000, 10000))
+    return 0.26 * decay(noise(0.06, 6000, 10000))
 
 
 @cache
 def shaker():
-    return 0.11 * decay(noise(0.09, 4000, 8000), rise=0.018)
+    return 0.28 * decay(noise(0.09, 4000, 8000), rise=0.018)
 
 
 @cache
@@ -89,9 +89,9 @@ def tom():
 
 @cache
 def bongo():
-    return 0.26 * mix(skin(0.11, 290), 0.4 * decay(noise(0.03, 1000, 4000)))
+    return 0.45 * mix(skin(0.11, 290), 0.4 * decay(noise(0.03, 1000, 4000)))
 
 
 @cache
 def anvil():
-    return 0.09 * struck(0.3, 830, [(1, 1, 1), (2.76, 0.7, 0.7), (4.1, 0.4, 0.4)])
+    return 0.16 * struck(0.3, 830, [(1, 1, 1), (2.76, 0.7, 0.7), (4.1, 0.4, 0.4)])

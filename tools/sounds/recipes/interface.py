@@ -75,7 +75,7 @@ def sound_shengli_04():
         "E4 E4 E4 G4 - - C5 - - D5 - - E5 - - - - - -",
         ". . . C3 - - Ab3 - - Bb3 - - C4 - - - - - -",
     )
-    beats = [after(0.11 * step, mix(tom(), 0.5 * snare())) for step in (3, 6, 9, 12)]
+    beats = [after(0.11 * step, mix(tom(), 0.3 * snare())) for step in (3, 6, 9, 12)]
     glitter = after(0.11 * 12, 0.3 * phrase(bell, 0.07, "C6 E6 G6 C7"))
     return in_hall(mix(*(phrase(brass, 0.11, line) for line in lines), *beats, glitter), 0.9)
 
