@@ -21,12 +21,17 @@ bool IsUnreserved(char c) {
 
 }  // namespace
 
-std::string Md5Hex(std::string_view bytes) {
-  std::array<unsigned char, 16> digest;
-  if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
+std::string Md5(std::string_view bytes) {
+  std::string digest(16, '\0');
+  if (!EVP_Digest(bytes.data(), bytes.size(), WritableBytes(digest), nullptr, EVP_md5(), nullptr)) {
     throw std::runtime_error("MD5 is not available");
   }
-  return fmt::format("{:02x}", fmt::join(digest, ""));
+  return digest;
+}
+
+std::string Md5Hex(std::string_view bytes) {
+  const std::string digest = Md5(bytes);
+  return fmt::format("{:02x}", fmt::join(Bytes(digest), Bytes(digest) + digest.size(), ""));
 }
 
 std::string Base64Encode(std::string_view bytes) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+/// The digest's 16 bytes.
+std::string Md5(std::string_view bytes);
 /// 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
 

@@ -24,8 +24,15 @@ size_t Append(char* bytes, size_t, size_t count, void* body) {
   return count;
 }
 
-int AbortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<std::stop_token*>(stop)->stop_requested();
+struct Progress {
+  std::stop_token Stop;
+  std::atomic<std::size_t>& Received;
+};
+
+int ReportAndAbortWhenStopped(void* state, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+  Progress& progress = *static_cast<Progress*>(state);
+  progress.Received = received;
+  return progress.Stop.stop_requested();
 }
 
 void Describe(CURL* curl, const HttpRequest& request) {
@@ -42,7 +49,7 @@ void Describe(CURL* curl, const HttpRequest& request) {
   if (request.Method == HttpMethod::Put) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
 }
 
-HttpResponse Perform(const HttpRequest& request, std::stop_token stop) {
+HttpResponse Perform(const HttpRequest& request, Progress progress) {
   HttpResponse response;
   response.IsDone = true;
   curl_slist* headers = nullptr;
@@ -53,8 +60,8 @@ HttpResponse Perform(const HttpRequest& request, std::stop_token stop) {
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.Body);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopped);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ReportAndAbortWhenStopped);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   const CURLcode outcome = curl_easy_perform(curl);
   long status = 0;
@@ -74,6 +81,7 @@ HttpResponse Perform(const HttpRequest& request, std::stop_token stop) {
 struct Transfer {
   std::shared_ptr<HttpResponse> Published = std::make_shared<HttpResponse>();
   HttpResponse Result;  // The worker's until HasEnded.
+  std::atomic<std::size_t> Received = 0;
   std::atomic<bool> HasEnded = false;
   std::jthread Worker;  // Last, so that it is stopped and joined before the rest goes.
 };
@@ -109,7 +117,7 @@ bool HasNetwork() {
 std::shared_ptr<const HttpResponse> Send(HttpRequest request) {
   Transfer& transfer = Transfers().emplace_back();
   transfer.Worker = std::jthread([&transfer, request = std::move(request)](std::stop_token stop) {
-    transfer.Result = Perform(request, stop);
+    transfer.Result = Perform(request, {stop, transfer.Received});
     transfer.HasEnded = true;
     transfer.HasEnded.notify_all();
   });
@@ -118,9 +126,10 @@ std::shared_ptr<const HttpResponse> Send(HttpRequest request) {
 
 void Poll() {
   Transfers().remove_if([](Transfer& transfer) {
-    if (!transfer.HasEnded) return false;
-    *transfer.Published = std::move(transfer.Result);
-    return true;
+    const bool hasEnded = transfer.HasEnded;
+    if (hasEnded) *transfer.Published = std::move(transfer.Result);
+    transfer.Published->BytesReceived = transfer.Received;
+    return hasEnded;
   });
 }
 

@@ -20,6 +20,7 @@ struct HttpRequest {
 struct HttpResponse {
   bool IsDone = false;
   int Status = 0;
+  std::size_t BytesReceived = 0;  // Grows while the transfer runs.
   std::string Body;
   std::string Error;  // Set for a network error, a time-out and an error status. Never holds the address.
 

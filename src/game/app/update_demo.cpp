@@ -22,6 +22,11 @@ void UpdateDemo::Describe(Type<UpdateDemo>& type) {
   type.Field("slider", &UpdateDemo::slider);
   type.Field("text", &UpdateDemo::text);
   type.Field("infoText", &UpdateDemo::infoText);
+  type.Field("confirmFrame", &UpdateDemo::confirmFrame);
+  type.Field("yes", &UpdateDemo::yes);
+  type.Field("no", &UpdateDemo::no);
+  type.Field("downloadText", &UpdateDemo::downloadText);
+  type.Field("Dialog", &UpdateDemo::Dialog);
 }
 
 void UpdateDemo::OnCreated() {
