@@ -6,6 +6,7 @@
 namespace game {
 
 void AppSettings::Describe(Type<AppSettings>& type) {
+  type.Field("ApplicationVersion", &AppSettings::ApplicationVersion);
   type.Field("ServerURL", &AppSettings::ServerURL);
   type.Field("ScrambleModulus", &AppSettings::ScrambleModulus);
   type.Field("AdvertApplicationId", &AppSettings::AdvertApplicationId);

@@ -9,6 +9,7 @@
 namespace game {
 
 struct AppSettings {
+  std::string ApplicationVersion;
   std::string ServerURL;
   int ScrambleModulus = 0;
 

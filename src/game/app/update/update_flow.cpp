@@ -13,6 +13,7 @@
 #include "engine/platform/vcdiff.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "game/app/app_settings.h"
 #include "game/app/game_component.h"
 #include "game/app/online/http_client.h"
 #include "game/app/prompts.h"
@@ -87,12 +88,12 @@ void SetOnClick(SceneObject* object, Callback<void()> action) {
 
 std::string UpdateDemo::requestUrl() {
   return Format("{0}/GetVersion?Platform=android_{1}&ClientVersion={2}", HttpClient::ServerURL, GameComponent::Channel,
-                APPVERSION);
+                AppSettings::Get().ApplicationVersion);
 }
 
 Routine UpdateDemo::CopyStreamAssets(fs::path packagedFolder) {
   Preferences& preferences = Preferences::Instance();
-  if (preferences.GetString(BundleHelper::BunldePrefKey) != APPVERSION) {
+  if (preferences.GetString(BundleHelper::BunldePrefKey) != AppSettings::Get().ApplicationVersion) {
     const double start = Time::RealNow();
     infoText->SetText(Localization::Get("Update_2"));
     const fs::path catalogs = packagedFolder / kPlatform, bundles = catalogs / kPlatform;
@@ -110,7 +111,7 @@ Routine UpdateDemo::CopyStreamAssets(fs::path packagedFolder) {
       UpdatePersent(kCatalogCopied + kCopyShare * ++copied / static_cast<float>(packaged.Bundles.size()));
     }
     WriteFile(BundleLoadPath() / BundleHelper::BundleInfoName, bundleList);
-    preferences.SetString(BundleHelper::BunldePrefKey, APPVERSION);
+    preferences.SetString(BundleHelper::BunldePrefKey, AppSettings::Get().ApplicationVersion);
     preferences.Flush();
     Log::Info("copy StreamAssets use ms: {0}", MillisecondsSince(start));
   }
@@ -133,7 +134,8 @@ Routine UpdateDemo::WWWDownload(std::string path, bool isPatchFile, std::string*
     if (!isPatchFile) continue;
     ShowDownloaded(static_cast<std::int64_t>(response->BytesReceived));
     if (Time::RealNow() - readAt <= kSpeedInterval) continue;
-    const auto gained = static_cast<double>(response->BytesReceived - std::exchange(receivedThen, response->BytesReceived));
+    const auto gained =
+        static_cast<double>(response->BytesReceived - std::exchange(receivedThen, response->BytesReceived));
     m_DownloadingSpeed = ToInt(gained / (Time::RealNow() - std::exchange(readAt, Time::RealNow())) / 1024);
     infoText->SetText(Format("{1}...({0}k/s)", m_DownloadingSpeed, Localization::Get("Update_3")));
   }
