@@ -41,8 +41,14 @@ void PlayerBaseBehaviour::Describe(Type<PlayerBaseBehaviour>& type) {
 
 void PlayerBaseBehaviour::OnCreated() {
   FightBehaviour::OnCreated();
+  AlwasShowHP = true;
   m_NavMeshObstacle = GetComponent<NavObstacle>();
   Messenger::AddListener(EGameEvent::E_RefreshBaseSkin, this, &PlayerBaseBehaviour::RefreshBaseSkin);
+}
+
+void PlayerBaseBehaviour::OnUpdate() {
+  FightBehaviour::OnUpdate();
+  RefreshLifeText();  // Repairs, upgrades and a new battle change the life without a hit.
 }
 
 void PlayerBaseBehaviour::EnterBattleOnce() {
@@ -62,7 +68,6 @@ void PlayerBaseBehaviour::Refresh() {
     Messenger::Broadcast(EGameEvent::E_BattleStart);
   }
   if (m_CurrentWall) m_CurrentWall->SetDamagedState(false);
-  RefreshLifeText();
 }
 
 void PlayerBaseBehaviour::BindHPAdapter(game::HPAdapter* adapter) {

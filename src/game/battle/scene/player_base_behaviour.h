@@ -84,6 +84,7 @@ class PlayerBaseBehaviour : public FightBehaviour {
 
  private:
   void OnCreated() override;
+  void OnUpdate() override;
   Vector3 PointOnWall(Vector3 direction) const;
   Routine ChangeWallStage();
   Routine ChangeSkin();

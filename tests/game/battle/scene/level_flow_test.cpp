@@ -131,6 +131,9 @@ TEST_F(LevelFlow, ABossIsAnnouncedHoldsOffTheWinAndLeavesAnAward) {
   Loop::RunSeconds(3.2f);
   EXPECT_EQ(BGM::Instance()->CurrentBGMName, "sound_bgm_ice");
   m_Battle->WorldMapShowParameter = std::make_shared<UIWorldMapShowParameter>(1, 1);
+  ASSERT_EQ(m_Battle->AwardUnlockQueue.size(), 1u);  // The first skill, whose screen comes before the next level.
+  m_Battle->ShowUnlockView();
+  EXPECT_EQ(Level(), kFirstBossLevel);
   m_Battle->ShowUnlockView();
   EXPECT_EQ(Level(), kFirstBossLevel + 1);
   EXPECT_FALSE(Battle::PauseBattle());
@@ -193,7 +196,8 @@ TEST_F(LevelFlow, GrowingBetweenBattlesStartsNone) {
   Loop::RunSeconds(2);
   EXPECT_THAT(m_Results, ElementsAre(true));
   EXPECT_EQ(Player::Instance()->LastLevelTime, levelTime);
-  EXPECT_EQ(std::ranges::count(Battle::Defenders, m_Battle->PlayerBaseBehaviour.Get(), &Handle<FightBehaviour>::Get), 1);
+  EXPECT_EQ(std::ranges::count(Battle::Defenders, m_Battle->PlayerBaseBehaviour.Get(), &Handle<FightBehaviour>::Get),
+            1);
 }
 
 TEST_F(LevelFlow, HeroesHandOnTheirShareOfLifeAndReturnWithTheNextBattle) {

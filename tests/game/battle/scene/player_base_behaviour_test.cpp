@@ -34,9 +34,9 @@ TEST(PlayerBase, GrowsThroughAllThreeWalls) {
   };
   PlayerBaseBehaviour& base = *support::StartEmptyBattle().PlayerBaseBehaviour;
   const auto model = base.Owner()->FindChild("Model");
-  for (const Stage stage : {Stage{4, "wall_steel_1", 10, -10}, Stage{7, "wall_steel_1", 10, -2.5},
-                            Stage{8, "wall_steel_2", 13.75, 0}, Stage{13, "wall_steel_2", 13.75, 0},
-                            Stage{14, "wall_steel_3", 17.5, 0}, Stage{19, "wall_steel_3", 17.5, 0}}) {
+  for (const Stage stage :
+       {Stage{4, "wall_steel_1", 10, -10}, Stage{7, "wall_steel_1", 10, -2.5}, Stage{8, "wall_steel_2", 13.75, 0},
+        Stage{13, "wall_steel_2", 13.75, 0}, Stage{14, "wall_steel_3", 17.5, 0}, Stage{19, "wall_steel_3", 17.5, 0}}) {
     SCOPED_TRACE(stage.Slots);
     OpenSlots(stage.Slots);
     base.Grow();
@@ -90,6 +90,7 @@ TEST(PlayerBase, ShowsItsLifeAndBurnsWhenItIsLow) {
 
   battle.ClearBattleScene();
   battle.BattleStart(false);
+  Loop::RunFrames(1);
   EXPECT_EQ(text->Text(), full);
   EXPECT_FALSE(base.CurrentWall()->DamagedEffect->IsActive());
 }

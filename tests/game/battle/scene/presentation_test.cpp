@@ -44,7 +44,7 @@ TEST(Maps, ALoadDropsOtherRequestsButAFailureBlocksNone) {
 }
 
 TEST(Music, OnlyTheLastRequestPlays) {
-  for (const char* tune : {"first", "second"}) support::AddAsset(Format("templates/{0}.yaml", tune), "AudioAdapter: {}");
+  for (const char* tune : {"first", "second"}) support::AddAsset(Format("templates/{0}.yaml", tune), "{}");
   BGM& music = *BGM::Instance();
   music.ChangeBGM("first");
   music.ChangeBGM("second");
