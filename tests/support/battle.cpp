@@ -9,7 +9,9 @@
 #include "game/config/records.h"
 #include "game/core/assets/resources_loader.h"
 #include "game/core/setting.h"
+#include "game/player/player.h"
 #include "game/player/services/pve_manager.h"
+#include "game/player/services/turret_manager.h"
 
 namespace support {
 
@@ -51,6 +53,18 @@ Handle<AIBehaviour> SpawnMonster(int sid, Vector3 position, BattleCamp camp) {
   record->BattleInit();
   record->DropHeight = 0;
   return BattleSceneBehaviour::Instance()->CreateMonster(record, position, std::make_shared<BornGroup>(), camp);
+}
+
+void FortifyBase(int slots, int turretLevel) {
+  PrepareBattle();
+  JsonClass::PlayerBase& base = *Player::Instance()->CurretPlayerBase;
+  base.UnLockFortCountWithLevel = slots;
+  for (int position = 1; position < slots; ++position) {
+    const auto turret = GeneralManager::GetManager<TurretManager>()->AllTurretList.at(position - 1);
+    turret->SetLevel(turretLevel, true);
+    turret->IsChange = true;
+    base.TurretDic.Set(position, turret);
+  }
 }
 
 void RemoveTurrets() {

@@ -23,6 +23,9 @@ game::BattleSceneBehaviour& StartEmptyBattle();
 engine::Handle<game::AIBehaviour> SpawnMonster(int sid, engine::Vector3 position,
                                                game::BattleCamp camp = game::BattleCamp::Attacker);
 
+/// Before the battle starts: opens that many slots, and fills those beside the main turret in the order of the table.
+void FortifyBase(int slots, int turretLevel = 1);
+
 /// Takes every turret off the base, the main one included, so that nothing shoots.
 void RemoveTurrets();
 
