@@ -1,6 +1,7 @@
 /// How the base grows with its open slots: its height, its wall and its turrets.
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/render/renderer.h"
 #include "game/battle/scene/camera_behaviour.h"
@@ -67,6 +68,7 @@ Routine PlayerBaseBehaviour::ChangeWallStage() {
     co_await ShowWallUpgrade(stage);
     Radius = ToolKit::GetPlayerBaseRadiusByWallIndex(m_CurrentWallIndex);
     ColiderOffset = Radius;
+    if (const auto sphere = Collider.As<SphereCollider>()) sphere->Radius = Radius;
     if (m_NavMeshObstacle) m_NavMeshObstacle->Radius = Radius;
     Messenger::Broadcast(EGameEvent::E_PlayerBaseRadiusChange);
   }

@@ -101,7 +101,9 @@ void IndividualHeroBehaviour::AimWeaponBone() {
   constexpr float kAimTolerance = 5;
   const bool hasTarget = !TargetIsNullOrDie();
   const Quaternion look = hasTarget ? LookRotation(Target->Center() - WeaponBone->Position()) : Owner()->Rotation();
-  m_LastWeaponRotation = Lerp(m_LastWeaponRotation, look, kEasing);
+  // A sped-up frame stands for several, or his energy would fill before he had ever taken aim.
+  const float frames = std::max(1.0f, BattleSceneBehaviour::TimeScale());
+  m_LastWeaponRotation = Lerp(m_LastWeaponRotation, look, 1 - std::pow(1 - kEasing, frames));
   m_IsWeaponAimTarget = hasTarget && Angle(look, m_LastWeaponRotation) < kAimTolerance;
   WeaponBone->SetRotation(m_IsWeaponAimTarget ? look : m_LastWeaponRotation);
 }

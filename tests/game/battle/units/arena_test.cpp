@@ -2,7 +2,7 @@
 #include "game/battle/units/arena.h"
 
 #include "game/battle/units/turret_behaviour.h"
-#include "game/core/assets/resources_loader.h"
+#include "engine/assets/template.h"
 
 namespace game::arena {
 namespace {
@@ -57,13 +57,14 @@ TEST_P(AtEitherSpeed, EveryTurretHurtsWhatComesAtIt) {
     SCOPED_TRACE(row->Path);
     const auto record = row->Clone();
     record->SetLevel(1, true);
-    const auto turret = ResourcesLoader::RentGameObject(row->Path, slot)->GetComponent<TurretBehaviour>();
+    const auto turret = Instantiate(row->Path, slot)->GetComponent<TurretBehaviour>();
     turret->BattleInit(record, BattleCamp::Defender);
     const auto victim = Drop(kCrawler, slot->Forward() * 40.0f);
     MakeHarmlessAndTough(*victim);
     EXPECT_TRUE(RunUntil([&] { return IsHurt(*victim); }, 20 * GetParam()));
     turret->SelfDie();
     ClearAttackers();
+    turret->Owner()->Destroy();
     Loop::RunSeconds(kShotsLandWithin * GetParam());
   }
 }
@@ -87,8 +88,8 @@ TEST(Arena, EveryArmedAllyHurtsAnAttackerAndIsReused) {
 class OnEveryMap : public testing::TestWithParam<int> {};
 
 TEST_P(OnEveryMap, ABaseThatDoesNotShootFallsAndNoMonsterDiesOnTheWay) {
-  const auto level = SampleFactory::PVESampleFactory.Find([](auto& row) { return row.ChapterSid == GetParam(); });
   support::PrepareBattle().InitNPC = false;
+  const auto level = SampleFactory::PVESampleFactory.Find([](auto& row) { return row.ChapterSid == GetParam(); });
   auto& battle = support::StartBattle(level->Sid);
   support::RemoveTurrets();
   FightBehaviour& base = *battle.PlayerBaseBehaviour;

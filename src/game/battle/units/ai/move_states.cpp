@@ -92,12 +92,20 @@ AIStatePtr MonsterMoveState::Move() {
   const auto alertDistance = CheckInAlertRange();
   if (!alertDistance) return Holder->GetNoTargetState();
   const float dis = *alertDistance + rangeOffset;
-  if (Fightable->InAtkRange(dis) && ++m_StepCount % m_CheckInterval == 0 && Holder->CheckCanAttackTarget(dis)) {
+  if (Fightable->InAtkRange(dis) && IsLineOfFireTestDue() && Holder->CheckCanAttackTarget(dis)) {
     return Holder->GetAtkState();
   }
   m_MonsterBehaviour->SetPace();
   Holder->WeaponRotate(Holder->Target->Center());
   return m_MonsterBehaviour->CheckStuck() ? Holder->GetNoTargetState() : nullptr;
+}
+
+bool MonsterMoveState::IsLineOfFireTestDue() {
+  // A sped-up step stands for several, or a defender would give up its chase before the first test.
+  m_StepCount += std::max(1, ToInt(BattleSceneBehaviour::TimeScale()));
+  if (m_StepCount < m_CheckInterval) return false;
+  m_StepCount = 0;
+  return true;
 }
 
 std::optional<float> MonsterMoveState::CheckInAlertRange() {

@@ -59,6 +59,8 @@ class MonsterMoveState : public MoveState {
  private:
   /// The next state; null to go on.
   AIStatePtr Move();
+  /// Counts a step within range; true every seventh to ninth.
+  bool IsLineOfFireTestDue();
 
   Vector3 m_LastPosition;
   Vector3 m_LastTargetPosition;
