@@ -11,7 +11,7 @@
 namespace game {
 
 /// The main screen's tabs, from left to right. Talents share the skill tab.
-enum class BottomButtonType { HeroDevelopment, SkillEdit, Battlefield, TurretEdit, Shop, Talent };
+enum class BottomButtonType { None = -1, HeroDevelopment, SkillEdit, Battlefield, TurretEdit, Shop, Talent };
 
 /// What a function preview entry announces; `GongNeng` is a function of the game.
 enum class PreviewType { GongNeng = 1, Turret, Skill, Hero, Box };
