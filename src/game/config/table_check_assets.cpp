@@ -5,6 +5,7 @@
 #include "game/config/records.h"
 #include "game/config/table_check.h"
 #include "game/core/prelude.h"
+#include "game/core/tool_kit.h"
 
 namespace game {
 namespace {
@@ -70,7 +71,11 @@ void Check(const Skill& skill, AssetCheck& check) {
 
 void Check(const Weapon& weapon, AssetCheck& check) { check.BattleAssets(weapon); }
 
-void Check(const BattleEffect& effect, AssetCheck& check) { check.BattleAssets(effect); }
+void Check(const BattleEffect& effect, AssetCheck& check) {
+  // A path such as "0" asks for the overlay alone.
+  if (ToolKit::StringContainAlphabet(effect.Path)) check.Templates({effect.Path});
+  check.Templates({effect.ReleaserPath, effect.Sound, effect.Sound2});
+}
 
 void Check(const Star& star, AssetCheck& check) { check.Sprites({star.Icon}); }
 

@@ -103,7 +103,7 @@ Routine PlayerBaseBehaviour::ShowWallUpgrade(int stage) {
   if (isLast) CameraBehaviour::Instance()->MoveOnWallIsMax();
   const std::string path = isLast ? "cityUP_01" : "cityUP_02";
   const Handle<SceneObject> flourish = co_await ResourcesLoader::LoadInstance(path, m_CurrentWall->Owner());
-  if (flourish) flourish->SetLocalScale(kZero);  // Its own animation grows it.
+  if (flourish) flourish->SetLocalScale(kZero);  // Its particles ignore this.
 }
 
 void PlayerBaseBehaviour::InitTurrets() {
