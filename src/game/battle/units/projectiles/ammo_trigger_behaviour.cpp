@@ -11,8 +11,10 @@
 
 namespace game {
 namespace {
+
 constexpr float kBoxThickness = 0.01f;
-}
+
+}  // namespace
 
 void AmmoTriggerBehaviour::OnCreated() {
   InitBoxColider();
@@ -32,8 +34,14 @@ void AmmoTriggerBehaviour::SetBoxColiderSize() { m_BoxColider->Size = {kBoxThick
 void AmmoTriggerBehaviour::Init(const WeaponPtr& weapon, FightBehaviour* releaser, FightBehaviour* target,
                                 WeaponBehaviour* weaponBehaviour) {
   AmmoAble::Init(weapon, releaser, target, weaponBehaviour);
+  if (IsHurried()) {
+    // Half such a step may be the whole way to the target, so the first box must begin right at the muzzle.
+    MeasureStep();
+    Advance(-Step / 2);
+  } else {
+    Advance(-Step);
+  }
   SetBoxColiderSize();
-  Advance(-Step);
   m_BoxColider->SetEnabled(true);
 }
 
@@ -49,15 +57,21 @@ void AmmoTriggerBehaviour::OnDestroyed() {
 
 void AmmoTriggerBehaviour::C_FixedUpdate() {
   AmmoAble::C_FixedUpdate();
+  MeasureStep();
+  SetBoxColiderSize();
+}
+
+void AmmoTriggerBehaviour::MeasureStep() {
   // The speed and the step's duration both follow the battle's time scale, which must count only once.
   const float scale = BattleSceneBehaviour::TimeScale();
   Step = scale > 0 ? Weapon->RealFlySpeed() / scale * BattleSceneBehaviour::FixedDeltaTime() : 0;
-  SetBoxColiderSize();
 }
 
 void AmmoTriggerBehaviour::Advance(float distance) { Owner()->SetPosition(Position() + Owner()->Forward() * distance); }
 
-float AmmoTriggerBehaviour::NormalStep() const { return Step / std::max(BattleSceneBehaviour::TimeScale(), 1.0f); }
+bool AmmoTriggerBehaviour::IsHurried() { return BattleSceneBehaviour::TimeScale() > 1; }
+
+float AmmoTriggerBehaviour::NormalStep() const { return IsHurried() ? Step / BattleSceneBehaviour::TimeScale() : Step; }
 
 void AmmoTriggerBehaviour::TakeBackOvershoot(float groundHeight) {
   const float descent = -Owner()->Forward().y;
@@ -80,8 +94,7 @@ std::span<const RayHit> AmmoTriggerBehaviour::GetHitedObjs() const {
 void AmmoTriggerBehaviour::HitObj(const RayHit& hit) {
   const Vector3 point = hit.Point == kZero ? Position() : hit.Point;
   // A hurried step may end so far from the hit that the splash would miss all around it.
-  const float reach = NormalStep() / 2;
-  if (Step > NormalStep()) Owner()->SetPosition(MoveTowards(point, Position(), reach));
+  if (IsHurried()) Owner()->SetPosition(MoveTowards(point, Position(), NormalStep() / 2));
   HitColider(*hit.Target, point, hit.Normal);
 }
 

@@ -27,6 +27,8 @@ class AmmoTriggerBehaviour : public AmmoAble, public ContactListener {
   void HitColider(Collider& collider, Vector3 position, Vector3 normal);
   /// Ahead, or back for a negative distance.
   void Advance(float distance);
+  /// Behind another screen the battle runs in steps that are ten times as long.
+  static bool IsHurried();
   /// What `Step` is while the battle runs at its normal speed.
   float NormalStep() const;
   /// A hurried step may end far below the ground. This goes back to where a normal one could have ended.
@@ -35,6 +37,7 @@ class AmmoTriggerBehaviour : public AmmoAble, public ContactListener {
   Handle<BoxCollider> m_BoxColider;
 
  private:
+  void MeasureStep();
   std::span<const RayHit> GetHitedObjs() const;
   void HitObj(const RayHit& hit);
 };

@@ -12,6 +12,10 @@ namespace game {
 void AmmoClusterMissileBehaviour::Fire() {
   AmmoMissileBehaviour::Fire();
   if (!IsActive || m_RotateDelay >= 0) return;
+  if (IsHurried() && Weapon->RotateDelay >= 0) {
+    // To where it was as the delay ran out, since some patterns are laid from there. It set out half a step back.
+    Advance(Step * (0.5f + m_RotateDelay / BattleSceneBehaviour::FixedDeltaTime()));
+  }
   CreateAmmos();
   StopFire();
 }
