@@ -130,12 +130,10 @@ void BattleBuff::ShowBuffEffect(bool show) {
 bool BattleBuff::HaveMaterial() const { return Holder && Holder->Renderer; }
 
 void BattleBuff::AddMaterial() {
-  if (!MaterialName.empty() && HaveMaterial()) StartTask(this, LoadMaterial());
-}
-
-Routine BattleBuff::LoadMaterial() {
-  const auto overlay = co_await ResourcesLoader::Load<Material>(MaterialName);
-  if (!overlay || !IsActive || !HaveMaterial()) co_return;
+  if (MaterialName.empty() || !HaveMaterial()) return;
+  // At once, not a frame later: a frost beam replaces its buff at every hit, and the ice would flicker.
+  const auto overlay = Assets::Load<Material>(MaterialName);
+  if (!overlay) return;
   MaterialList materials = Holder->Renderer->Materials();
   materials.push_back(overlay);
   Holder->Renderer->SetMaterials(std::move(materials));

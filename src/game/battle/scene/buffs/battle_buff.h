@@ -78,9 +78,6 @@ class BattleBuff : public Object {
   static void ReturnToPool(const std::string& path, Handle<SceneObject>& object);
   /// A filter for a unit's `OnHitEvent`.
   ZVInt NoDamage(ZVInt /*damage*/) { return ZVInt::Zero; }
-
- private:
-  Routine LoadMaterial();
 };
 
 class DistancePreferenceBuff : public BattleBuff {};

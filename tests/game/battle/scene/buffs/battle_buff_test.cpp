@@ -75,7 +75,8 @@ TEST_F(BuffTest, OverlaysAddUpAndNeverOutliveTheirBuffs) {
   Loop::RunFrames(2);
   EXPECT_EQ(unit->Renderer->Materials().size(), 2u);
 
-  const auto brief = Apply(kSlow, *unit);
+  Apply(kSlow, *unit);
+  EXPECT_EQ(unit->Renderer->Materials().size(), 2u);
   unit->BattleBuffMgr->RemoveAllBuff();
   Loop::RunFrames(2);
   EXPECT_TRUE(unit->Renderer->Materials().empty());
