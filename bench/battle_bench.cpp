@@ -16,7 +16,9 @@ void StartFullDefence() {
   support::FortifyBase(19);
   PlayerBaseBehaviour& base = *support::StartEmptyBattle().PlayerBaseBehaviour;
   arena::MakeHarmlessAndTough(base);
-  Player::Instance()->PlayerBuffDic.At(AdvertisingType::AutoAttackBuff)->RemainTime = 1;
+  const auto autoAttack = std::make_shared<PlayerAutoAttackBuff>();
+  autoAttack->RemainTime = 1;
+  Player::Instance()->PlayerBuffDic.Set(AdvertisingType::AutoAttackBuff, autoAttack);
   base.MainTurretBehaviour->AutoAttackBuffRefresh();
   for (const int sid : {7001, 7004, 7007}) {
     const auto hero = arena::CreateHero(sid);
@@ -24,13 +26,13 @@ void StartFullDefence() {
   }
 }
 
-/// Melee and ranged walkers, and one aircraft in ten. They take ten times their usual damage to kill.
+/// Melee and ranged walkers, and one aircraft in ten. No shot kills them.
 void KeepUpTheCrowd(int count) {
   constexpr int kSids[] = {101, 101, 101, 102, 103, 105, 106, 107, 201, 109};
   while (std::ssize(BattleSceneBehaviour::Attackers) < count) {
     const Vector3 start = Euler(0, Random::Range(0.0f, 360.0f), 0) * kForward * Random::Range(40.0f, 60.0f);
     const auto unit = arena::Drop(kSids[Random::Range(0, int(std::size(kSids)))], start);
-    unit->SetMaxAtkAndLife(ZVInt::One, unit->Fightable->LifeWithLevel * 10);
+    unit->SetMaxAtkAndLife(ZVInt::One, arena::kEndless * arena::kEndless);
   }
 }
 
