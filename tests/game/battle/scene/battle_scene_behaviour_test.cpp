@@ -1,8 +1,12 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/loop.h"
 #include "game/battle/scene/explodable.h"
+#include "game/battle/scene/skills/missile_support_skill.h"
 #include "game/core/common_define.h"
 #include "game/core/messenger.h"
 #include "game/core/time_event_manager.h"
+#include "game/player/player.h"
 #include "support/battle.h"
 #include "support/support.h"
 
@@ -68,6 +72,32 @@ TEST(BattleDriver, TheWalkFollowsChangesToItsListAndEndsAtAnError) {
   Loop::RunFrames(3);
   EXPECT_THAT((std::vector{leaver.Steps, skipped.Steps, thrower.Steps, last.Steps}), testing::ElementsAre(1, 2, 3, 2));
   EXPECT_TRUE(log.Contains("jammed"));
+}
+
+TEST(BattleDriver, AFingerAimsTheSupportSkillAndReleasesItUnlessLiftedOverTheCancelArea) {
+  constexpr int kNapalm = 3101;
+  Battle& battle = support::StartEmptyBattle();
+  Player& player = *Player::Instance();
+  player.AwardAdd(kNapalm, 100);
+  player.ChangeSkill(player.GetSkillByKind(kNapalm));
+  const auto skill = std::dynamic_pointer_cast<MissileSupportSkill>(battle.PlayerBaseBehaviour->GetAllSkills().at(0));
+  ASSERT_TRUE(skill && support::RunUntil([&] { return skill->CanReleaseSkill; }));
+  const auto cancelArea = support::Spawn("{Canvas: {Depth: 99}, Raycaster: {}, touch: true, tag: CancelSkill}");
+  const Vector3 ground(40, 0, 10);
+  const Vector2 finger(Camera::Main()->WorldToScreenPoint(ground));
+
+  for (const bool cancels : {true, false}) {
+    cancelArea->SetActive(cancels);
+    Messenger::Broadcast<std::shared_ptr<BattleSkill>>(EGameEvent::E_PlayerReleaseSkill, skill);
+    Input::PressPointer(0, finger);
+    Loop::RunFrames(2);
+    ASSERT_EQ(battle.SupportSkill, skill);
+    EXPECT_LT(Distance(battle.LastHitPoint, ground), 0.3f);
+    Input::ReleasePointer(0, finger);
+    Loop::RunFrames(3);
+    EXPECT_FALSE(battle.SupportSkill);
+    EXPECT_EQ(skill->GetRemainCD() <= 0, cancels);
+  }
 }
 
 TEST(BattleDriver, SceneryBreaksOnceAndGrowsBackForTheNextBattle) {
