@@ -17,11 +17,6 @@ namespace {
 constexpr int kBossBox = 0;
 constexpr int kChapterBox = 2;
 
-bool IsBattleTabShown() {
-  const auto* screen = dynamic_cast<const MainScreenControl*>(UIManager::Instance()->CurrentUIControl.get());
-  return screen && screen->CurButtonType == BottomButtonType::Battlefield;
-}
-
 std::shared_ptr<JsonClass::PVE> FirstLevelWithAward(bool extra) {
   const auto level = SampleFactory::PVESampleFactory.Find(
       [extra](const JsonClass::PVE& row) { return !(extra ? row.ExtraAwardStr : row.AwardStr).empty(); });
@@ -53,7 +48,7 @@ void BattleSceneBehaviour::Award(int oldChapterSid, int newChapterSid, bool test
   }
 
   // Behind another tab the award stays due, and the battle screen asks again when it returns.
-  if (IsBattleTabShown()) {
+  if (MainScreenControl::IsBattleTabShown()) {
     const int boxIndex = oldChapterSid == newChapterSid ? kBossBox : kChapterBox;
     AwardShowParameter =
         std::make_shared<UIAwardShowParameter>(m_AwardList, m_ExtraAwardList, oldChapterSid, newChapterSid, boxIndex);

@@ -58,6 +58,16 @@ std::string Localization::Get(const std::string& key) {
   return old != mOldDictionary.end() ? old->second : key;
 }
 
+std::string Localization::FormatList(const std::string& key, std::initializer_list<engine::FormatArgument> values) {
+  const std::string text = Get(key);
+  try {
+    return engine::FormatList(text, {values.begin(), values.size()});
+  } catch (const engine::FormatError& error) {
+    engine::Log::Error("The text {0} cannot be filled in: {1}", key, error.what());
+    return text;
+  }
+}
+
 bool Localization::Exists(const std::string& key) {
   EnsureLoaded();
   return mDictionary.contains(key) || mOldDictionary.contains(key);

@@ -30,10 +30,10 @@ class Localization {
   /// Falls back to the first language, then to the key itself. Empty for an empty key.
   static std::string Get(const std::string& key);
   static std::string Localize(const std::string& key) { return Get(key); }
-  /// The key's text with "{0}", "{1}" ... filled in.
+  /// The key's text with "{0}", "{1}" ... filled in. A text that does not fit its values is logged and given as it is.
   template <class... Values>
   static std::string Format(const std::string& key, const Values&... values) {
-    return engine::Format(Get(key), values...);
+    return FormatList(key, {engine::FormatArgument(values)...});
   }
   static bool Exists(const std::string& key);
 
@@ -62,6 +62,7 @@ class Localization {
  private:
   static constexpr int kUnresolved = -1;
 
+  static std::string FormatList(const std::string& key, std::initializer_list<engine::FormatArgument> values);
   static void EnsureLoaded();
   static bool LoadDictionary(const std::string& value);
   static void BeginTable(std::vector<std::string> languages);

@@ -41,6 +41,8 @@ class ViewManager : public MonoSingleton<ViewManager> {
 
   /// Frees the slot and announces it, so that the next waiting pop-up opens.
   void ReleasePop();
+  /// Shows the power-up toast if the fight power has risen.
+  void FightPowerChange();
   /// Takes the present fight power as the baseline, without a toast.
   void RefreshFightPower();
   /// A tab's type switches to that tab; any other is opened.
@@ -52,7 +54,6 @@ class ViewManager : public MonoSingleton<ViewManager> {
  private:
   void Init() override;
   void Show();
-  void FightPowerChange();
   bool IsTurretToCome(const JsonClass::FunctionPreview& function);
 };
 

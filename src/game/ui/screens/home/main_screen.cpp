@@ -211,6 +211,11 @@ Handle<UIBaseView> MainScreenControl::GetSubView(BottomButtonType type) const {
   return index < m_SubView.size() ? m_SubView[index] : nullptr;
 }
 
+bool MainScreenControl::IsBattleTabShown() {
+  const auto* screen = dynamic_cast<const MainScreenControl*>(UIManager::Instance()->CurrentUIControl.get());
+  return screen && screen->CurButtonType == BottomButtonType::Battlefield;
+}
+
 bool MainScreenControl::CheckFunctionUnlock(BottomButtonType type) {
   const std::optional<FunctionEnum> gate = GateOf(type);
   return !gate || GuideBehaviour::CheckFunctionUnlocked(*gate);

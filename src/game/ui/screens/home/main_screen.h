@@ -83,6 +83,8 @@ class MainScreenControl : public ControlOf<MainScreenView> {
   /// None before the first show, and for a type that has no tab of its own.
   Handle<UIBaseView> GetSubView(BottomButtonType type) const;
   bool CheckCurrentSubView(BottomButtonType type) const { return GetSubView(type).Get() == m_CurSubView.Get(); }
+  /// The player sees the battle: it is the selected tab, and no pop-up lies over it.
+  static bool IsBattleTabShown();
   static bool CheckFunctionUnlock(BottomButtonType type);
   static std::string GetFunctionUnlockText(BottomButtonType type);
 
