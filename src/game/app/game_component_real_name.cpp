@@ -21,7 +21,7 @@ constexpr const char* kDialogTitle = "提示";
 
 template <class Control>
 void HideScreen() {
-  if (const auto screen = UIManager::Instance()->GetUIControl<Control>()) screen->Hide();
+  if (const auto screen = UIManager::Instance()->GetUIControlByType(&TypeOf<Control>())) screen->Hide();
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ bool GameComponent::CheckPolicy() {
   const int consent = Preferences::Instance().GetInt(kConsentKey);
   Log::Info("{0}={1}", kConsentKey, consent);
   if (consent == 1) return true;
-  UIManager::Instance()->Enter<PolicyControl>(std::make_shared<UIPolicyShowParameter>(PolicyType::ProtectionGuidelines));
+  UIManager::Instance()->Enter<PolicyControl>(
+      std::make_shared<UIPolicyShowParameter>(PolicyType::ProtectionGuidelines));
   return false;
 }
 

@@ -16,7 +16,7 @@ TEST_F(FirstStart, GetsAnIdLogsInAndSendsThePendingBinding) {
   Loop::RunFrames(3);
   ASSERT_FALSE(Player::Instance()->UserID.empty());
   EXPECT_EQ(m_Store.GetString("key_open_id"), Player::Instance()->UserID);
-  EXPECT_TRUE(Shown<GameLoadingControl>());
+  EXPECT_TRUE(IsShown<GameLoadingControl>());
 
   HttpClient::Instance()->Finish();
   EXPECT_TRUE(Player::Instance()->IsLoginAccepted);
@@ -71,7 +71,8 @@ TEST_F(Account, LoginFlagsDoNotOverruleTheNativeSwitch) {
 }
 
 TEST_F(Account, AnUploadReplyCountsOnlyForThisUser) {
-  for (const char* certified : {R"({"UserId":"u1","Diamond":9})", R"({"UserId":"u2","Diamond":1})", R"({"UserId":"u1"})"}) {
+  for (const char* certified :
+       {R"({"UserId":"u1","Diamond":9})", R"({"UserId":"u2","Diamond":1})", R"({"UserId":"u1"})"}) {
     Deliver(HttpResponseType::Save, Texts({{"Result", "true"}, {"ServerCertifyData", certified}}));
     EXPECT_EQ(Player::Instance()->Diamond(), 9);
   }

@@ -33,12 +33,20 @@
 
 namespace game {
 
+class BlankControl;
+class BlankView : public ViewOf<BlankView, BlankControl> {};
+class BlankControl : public ControlOf<BlankView> {
+ public:
+  using ControlOf::ControlOf;
+};
+inline const Registered<BlankView, BlankControl> kBlankScreen;
+
 class OnlineTest : public testing::Test {
  protected:
   OnlineTest() {
     // The real screens would go on to load a battle.
-    support::AddAsset("screens/GameLoading.yaml", "{use: Screen, GameLoadingView: {}}");
-    support::AddAsset("screens/MainScreen.yaml", "{use: Screen, MainScreenView: {}}");
+    support::AddAsset("screens/GameLoading.yaml", "{use: Screen, BlankView: {}}");
+    support::AddAsset("screens/MainScreen.yaml", "{use: Screen, BlankView: {}}");
     Localization::SetLanguage("CN");
     GeneralManager::InitManager();
     GeneralManager::Initialize();
@@ -64,6 +72,13 @@ class OnlineTest : public testing::Test {
   static std::shared_ptr<Control> Shown() {
     const auto screen = UIManager::Instance()->GetUIControl<Control>();
     return screen && screen->IsShow() ? screen : nullptr;
+  }
+
+  /// Also answers for a screen that a blank one stands for.
+  template <class Control>
+  static bool IsShown() {
+    const auto screen = UIManager::Instance()->GetUIControlByType(&TypeOf<Control>());
+    return screen && screen->IsShow();
   }
 
   static std::string Toast() { return Shown<WarningControl>() ? Shown<WarningControl>()->MsgProperty.GetValue() : ""; }

@@ -11,9 +11,7 @@ namespace {
 
 class MinorProtection : public ScriptedServerTest {
  protected:
-  MinorProtection() {
-    UIManager::Instance()->Enter<GameLoadingControl>();
-  }
+  MinorProtection() { UIManager::Instance()->Enter<GameLoadingControl>(); }
 
   void Check(const std::string& status) {
     Script("/AdultCheck", Texts({{"Notice", "n"}, {"Status", status}}));
@@ -44,8 +42,8 @@ TEST_F(MinorProtection, AMinorIsHeldUntilVerifiedAndThenAdmittedByTheSecondCheck
 
   EXPECT_EQ(Requests()[1].get_param_value("name"), "李四");
   EXPECT_TRUE(Player::Instance()->IsRealNameValid);
-  EXPECT_TRUE(Shown<MainScreenControl>());
-  EXPECT_FALSE(Shown<GameLoadingControl>());
+  EXPECT_TRUE(IsShown<MainScreenControl>());
+  EXPECT_FALSE(IsShown<GameLoadingControl>());
   EXPECT_FALSE(screen->IsShow());
 }
 
@@ -55,14 +53,14 @@ TEST_F(MinorProtection, AnAdmittedPlayerMayCloseTheRealNameScreenUnverified) {
   Settle();
   Require(Shown<RealNameControl>(), "the screen").OnClickClose();
   EXPECT_FALSE(Shown<RealNameControl>());
-  EXPECT_TRUE(Shown<MainScreenControl>());
+  EXPECT_TRUE(IsShown<MainScreenControl>());
 }
 
 TEST_F(MinorProtection, ABarredPlayerCanOnlyQuit) {
   Check("3");
   Dialog().OnClickCancel();
   EXPECT_TRUE(Loop::IsQuitRequested());
-  EXPECT_FALSE(Shown<MainScreenControl>());
+  EXPECT_FALSE(IsShown<MainScreenControl>());
 }
 
 using Policy = ScriptedServerTest;

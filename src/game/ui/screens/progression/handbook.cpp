@@ -1,0 +1,10 @@
+#include "game/ui/screens/progression/handbook.h"
+
+namespace game {
+namespace {
+
+// TODO: stand-in
+const Registered<HandbookView, HandbookControl> kTypes;
+
+}  // namespace
+}  // namespace game
