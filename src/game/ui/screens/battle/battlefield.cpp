@@ -57,6 +57,8 @@ void BattlefieldControl::Show(ShowParameter) {
   if (std::exchange(m_IsFirst, false)) {
     UIManager::Instance()->ClearUIHistory();
     ShowMaskProperty = true;
+    // A new player gets the bar when the opening story closes, and the story goes with the tutorial.
+    if (Player::Instance()->FirstEnter && !Setting::Instance()->GuideEnabled) SetFoldingBarActive();
   } else {
     BattleSceneBehaviour::SetScale(1 / Setting::Instance()->BattleViewTimeScale);
   }
