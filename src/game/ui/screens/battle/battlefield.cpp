@@ -34,8 +34,9 @@ void ShowGain(const std::string& effectName, SceneObject* place, UIPlayTween* te
   if (textTween) textTween->Play(true);
 }
 
-/// The day's second defeat, and every third from there.
+/// The day's second defeat, and every third from there. Not during a pop-up, which the offer might open beneath.
 bool OffersAttackBoost(int defeatCount) {
+  if (UIManager::Instance()->CurrentUIType != &TypeOf<MainScreenControl>()) return false;
   return defeatCount % 3 == 2 && GuideBehaviour::CheckFunctionUnlocked(FunctionEnum::AdAtk) &&
          !Player::Instance()->PlayerBuffDic.Contains(AdvertisingType::AddAtkBuff);
 }

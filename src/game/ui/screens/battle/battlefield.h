@@ -114,6 +114,7 @@ class BattlefieldView : public ViewOf<BattlefieldView, BattlefieldControl> {
 class BattlefieldControl : public ControlOf<BattlefieldView> {
  public:
   static constexpr int PVEShowLevelCount = 5;
+  static constexpr char kOpenTaskArrow[] = "#FFFBCC";
 
   // Resources and power.
   Property<std::string> PlayerCoinProperty;
@@ -178,7 +179,7 @@ class BattlefieldControl : public ControlOf<BattlefieldView> {
   Property<std::string> MainTaskDesProperty;
   Property<std::string> MainTaskProgressProperty;
   Property<bool> MainTaskFinishProperty;
-  Property<std::string> ArrowColorProperty;
+  Property<std::string> ArrowColorProperty{kOpenTaskArrow};
   Property<int> AwardIconTypeProperty;
   Property<std::string> SkillBgProperty;
   /// True for a hero chip, despite the name.

@@ -7,12 +7,12 @@
 #include "game/core/text/text_define.h"
 #include "game/core/tool_kit.h"
 #include "game/player/awards/award_base.h"
-#include "game/player/player.h"
 #include "game/player/services/activity_manager.h"
 #include "game/player/services/mission_manager.h"
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/view_manager.h"
 #include "game/ui/screens/battle/battlefield.h"
+#include "game/ui/screens/home/chip_look.h"
 
 namespace game {
 namespace {
@@ -111,7 +111,7 @@ void BattlefieldControl::ShowMainTask(const JsonClass::Mission& task) {
   MainTaskDesProperty = TextDefine::GetMissionDes(task);
   MainTaskProgressProperty = Format("{0}/{1}", task.Param, task.NeedNum);
   MainTaskFinishProperty = task.MissionState() == MissionFinishType::Finish;
-  ArrowColorProperty = MainTaskFinishProperty ? "#5C5C5C" : "#FFFBCC";
+  ArrowColorProperty = MainTaskFinishProperty ? "#5C5C5C" : kOpenTaskArrow;
   ShowMainTaskAward(task);
 }
 
@@ -124,10 +124,7 @@ void BattlefieldControl::ShowMainTaskAward(const JsonClass::Mission& task) {
   NotHeroProperty = award->Type == AwardType::HeroChip;
 
   if (award->Type != AwardType::SkillChip) return;
-  const auto chip = SampleFactory::ChipSampleFactory.Get(award->Sid);
-  if (const auto skill = chip ? Player::Instance()->GetSkillByKind(chip->TargetType) : nullptr) {
-    SkillBgProperty = "#" + ToUpper(skill->GetTypeBGColor());
-  }
+  if (const auto color = SkillColorOfChip(award->Sid)) SkillBgProperty = *color;
 }
 
 void BattlefieldControl::RefreshActivity() {

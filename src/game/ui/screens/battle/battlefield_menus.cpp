@@ -16,7 +16,12 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/view_manager.h"
 #include "game/ui/screens/battle/battlefield.h"
+#include "game/ui/screens/battle/change.h"
+#include "game/ui/screens/home/game_setting.h"
+#include "game/ui/screens/home/mail.h"
+#include "game/ui/screens/home/mission.h"
 #include "game/ui/screens/home/sign_in.h"
+#include "game/ui/screens/progression/handbook.h"
 #include "game/ui/screens/progression/world_map.h"
 
 namespace game {
@@ -49,7 +54,7 @@ void BattlefieldControl::ToMainTask() {
 }
 
 void BattlefieldControl::ToMission() {
-  if (PassGate(FunctionEnum::Mission)) Open("MissionControl");
+  if (PassGate(FunctionEnum::Mission)) UIManager::Instance()->Enter<MissionControl>();
 }
 
 void BattlefieldControl::ToSignIn() {
@@ -67,17 +72,17 @@ void BattlefieldControl::ToNewYear() {
   }
 }
 
-void BattlefieldControl::ToMail() { Open("MailControl"); }
+void BattlefieldControl::ToMail() { UIManager::Instance()->Enter<MailControl>(); }
 
-void BattlefieldControl::ToChange() { Open("ChangeControl"); }
+void BattlefieldControl::ToChange() { UIManager::Instance()->Enter<ChangeControl>(); }
 
-void BattlefieldControl::ToHandBook() { Open("HandbookControl"); }
+void BattlefieldControl::ToHandBook() { UIManager::Instance()->Enter<HandbookControl>(); }
 
 void BattlefieldControl::ToFunctionPreview() { Open("FunctionPreviewControl"); }
 
 void BattlefieldControl::ToChampionShip() { Open("ChampionshipControl"); }
 
-void BattlefieldControl::ToSetting() { Open("GameSettingControl"); }
+void BattlefieldControl::ToSetting() { UIManager::Instance()->Enter<GameSettingControl>(); }
 
 void BattlefieldControl::ToWorldMap() {
   if (ZVGMTools::Instance()->IsActive) {

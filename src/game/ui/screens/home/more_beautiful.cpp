@@ -137,7 +137,7 @@ void MoreBeautifulControl::RefreshMailRedPoint(RedPointTypeEnum type, int count)
 }
 
 void MoreBeautifulControl::RefreshMissionRedPoint() {
-  HasMissionProperty = GeneralManager::GetManager<MissionManager>()->CheckFinishMission();
+  HasMissionProperty = MissionManager::Instance()->CheckFinishMission();
 }
 
 void MoreBeautifulControl::ToMail() { EnterIfUnlocked<MailControl>(FunctionEnum::Mail); }
