@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "game/app/adverts/advert_service.h"
+#include "game/core/common_define.h"
 #include "game/core/mono_singleton.h"
 
 namespace game {
 
+class SMSLoginControl;
 enum class AdvertisingType;
 
 enum class PublishChannel { Editor, AppStore, GooglePlay, TapTap };
@@ -78,6 +80,9 @@ class GameComponent : public MonoSingleton<GameComponent>, public AdvertInitList
   void BindAccountServerCallback(const std::string& data);
   void SwitchAccountServerCallback(const std::string& data);
   void SelfAliPhoneCodeCallBack(const std::string& data);
+  /// Without `isNew` it only hands a count-down that is under way to this screen.
+  void StartCodeCountDown(SMSLoginControl* control, bool isNew);
+  void StopCodeCountDown(SMSLoginControl* control);
 
   // Consent, real name and minor protection: game_component_real_name.cpp.
 
@@ -126,6 +131,7 @@ class GameComponent : public MonoSingleton<GameComponent>, public AdvertInitList
   void onReward(const AdvertInfo& info) override;
   void onAdVideoClosedEvent(const AdvertInfo& info) override;
 
+  Routine RefreshCodeCountDown(Handle<SMSLoginControl> control);
   void TakeBinding(int platform);
   void MoveToUserId(const std::string& newUserId);
   static void OfferSwitch(const std::string& userId);
@@ -137,6 +143,8 @@ class GameComponent : public MonoSingleton<GameComponent>, public AdvertInitList
   bool m_BattleEntered = false;
   bool m_NoAD = false;  ///< No user id was stored on this device.
   bool m_NeedPlayAD = false;
+  int m_Count = CommonDefine::VerifyCodeCount;
+  RoutineHandle m_CodeCountDown;
   AdvertisingType m_LastAdType{};
   std::int64_t m_ADBeginTime = 0;  ///< Local seconds.
 };

@@ -9,6 +9,8 @@
 #include "game/core/messenger.h"
 #include "game/player/player.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/core/text/localization.h"
+#include "game/ui/screens/account/sms_login.h"
 
 namespace game {
 namespace {
@@ -65,6 +67,28 @@ void GameComponent::GetSelfAliPhoneCode(const std::string& phone) {
 }
 
 void GameComponent::SelfAliPhoneCodeCallBack(const std::string& data) { Log::Info(data); }
+
+void GameComponent::StartCodeCountDown(SMSLoginControl* control, bool isNew) {
+  if (!isNew && m_Count == CommonDefine::VerifyCodeCount) return;
+  m_CodeCountDown.Stop();
+  m_CodeCountDown = Start(RefreshCodeCountDown(control));
+}
+
+Routine GameComponent::RefreshCodeCountDown(Handle<SMSLoginControl> control) {
+  for (;;) {
+    control->IsCountDownProperty = true;
+    control->CountDownProperty = Localization::Format("倒计时({0})", m_Count);
+    if (--m_Count < 0) break;
+    co_await Seconds(1);
+  }
+  StopCodeCountDown(control);
+}
+
+void GameComponent::StopCodeCountDown(SMSLoginControl* control) {
+  m_CodeCountDown.Stop();
+  m_Count = CommonDefine::VerifyCodeCount;
+  control->IsCountDownProperty = false;
+}
 
 void GameComponent::BindAccountServerCallback(const std::string& data) {
   CurUserBind = kVisitor;
