@@ -36,7 +36,7 @@ void UnlockFirstTurrets(std::size_t count) {
   JsonClass::PlayerBase& base = Require(Player::Instance()->CurretPlayerBase, "the base");
   base.SetLevel(kBaseLevel);
   for (const auto& row : rows | std::views::take(count)) {
-    base.UnlockTurret(SampleFactory::TurretSampleFactory.At(row->TurretSid), true);
+    base.UnlockTurret(Share(&SampleFactory::TurretSampleFactory.At(row->TurretSid)), true);
   }
   BattleSceneBehaviour::Instance()->PlayeBornAnimation();
 }
@@ -45,7 +45,7 @@ void SpawnTestUnit() {
   BattleSceneBehaviour& battle = *BattleSceneBehaviour::Instance();
   if (battle.IsHero) {
     Messenger::Broadcast(EGameEvent::E_BattleHeroChange, std::shared_ptr<JsonClass::Hero>(),
-                         SampleFactory::HeroSampleFactory.At(battle.SpaceInitSid));
+                         Share(&SampleFactory::HeroSampleFactory.At(battle.SpaceInitSid)));
   } else if (const auto monster = SampleFactory::MonsterSampleFactory.GetInstance(battle.SpaceInitSid)) {
     battle.PreCreateMonster(monster, battle.SpcaceInitPosition, std::make_shared<BornGroup>(), BattleCamp::Attacker);
   }

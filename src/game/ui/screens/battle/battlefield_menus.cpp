@@ -2,6 +2,7 @@
 #include "engine/ui/layout/layout.h"
 #include "game/app/game_component.h"
 #include "game/app/gm/zv_gm_tools.h"
+#include "game/app/gm/zv_gm_tools_screen.h"
 #include "game/app/online/login_manager.h"
 #include "game/app/online/server_exchange_manager.h"
 #include "game/core/messenger.h"
@@ -86,7 +87,7 @@ void BattlefieldControl::ToSetting() { UIManager::Instance()->Enter<GameSettingC
 
 void BattlefieldControl::ToWorldMap() {
   if (ZVGMTools::Instance()->IsActive) {
-    Open("ZVGMToolsControl");
+    UIManager::Instance()->Enter<ZVGMToolsControl>();
   } else {
     UIManager::Instance()->Enter<WorldMapControl>();
   }
