@@ -50,10 +50,16 @@ void GiveDiamonds(Player& player, int count) {
   RunUntil([] { return GeneralManager::GetManager<StoreManager>()->CacheDiamondRecords.empty(); }, 30);
 }
 
+void GiveTurretLevels(Player& player, int count) {
+  player.SetCoin(ToZVInt(2), true);  // Coins must exceed a price.
+  player.UpgradeTurret(*player.GetCurrentMainTurret(), count, ZVInt::One);
+}
+
 void Give(const Arguments& arguments) {
   Player& player = StartedPlayer();
   if (arguments[0] == "coins") return player.SetCoin(ParseCoins(arguments[1]), true);
   if (arguments[0] == "diamonds") return GiveDiamonds(player, arguments.Integer(1));
+  if (arguments[0] == "turret-levels") return GiveTurretLevels(player, arguments.Integer(1));
   const auto award = SampleFactory::AwardsSampleFactory.Get(arguments.Integer(0));
   if (!award) throw Unusable(Format("there is no award {0}", arguments[0]));
   if (award->ResourceType == AwardType::Diamond) return GiveDiamonds(player, arguments.Integer(1));
