@@ -194,7 +194,7 @@ TEST_F(RewardsTest, OfflineCoinsAreCappedTripledByAnEarlyAdvertAndPaidOnce) {
   Wait(1.5f);
   offline.OnClickClose();
   PendingGrant::GrantAll();
-  EXPECT_EQ(Me().Coin(), ToZVInt(43200 * 2 * 3));
+  EXPECT_DOUBLE_EQ(Me().Coin().Value * std::pow(10, Me().Coin().Digits), 43200 * 2 * 3);
 }
 
 TEST_F(RewardsTest, AdvertIsOfferedOnlyWhileAllOfItsTimeFits) {
