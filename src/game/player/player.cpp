@@ -64,6 +64,7 @@ void GrantDiamonds(Player& player, int count, DiamondChangeReason reason) {
 }  // namespace
 
 void Player::Describe(Type<Player>& type) {
+  type.Field("FirstEnter", &Player::FirstEnter);
   type.Field("MaxTurretCount", &Player::MaxTurretCount);
   type.Field("TalentPoint", &Player::TalentPoint);
 }
