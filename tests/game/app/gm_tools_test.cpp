@@ -1,0 +1,152 @@
+#include "game/app/gm/zv_gm_tools.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/template.h"
+#include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/loop.h"
+#include "engine/ui/controls/input_field.h"
+#include "game/app/gm/asset_group_reviewer.h"
+#include "game/app/gm/developer_panels.h"
+#include "game/app/gm/zv_gm_tools_screen.h"
+#include "game/battle/scene/tb_orbit.h"
+#include "game/config/records.h"
+#include "game/core/common_define.h"
+#include "game/player/player.h"
+#include "game/player/services/hero_manager.h"
+#include "support/booted_game.h"
+
+namespace game {
+namespace {
+
+void Press(std::string_view key) {
+  Input::PressKey(key);
+  Input::ReleaseKey(key);
+  Loop::RunFrames(2);
+}
+
+class GameMaster : public testing::Test {
+ protected:
+  template <class Control>
+  void Open() {
+    UIManager::Instance()->Enter<Control>();
+    Loop::RunFrames(2);
+    screen = UIManager::Instance()->CurrentUIControl->View->Owner();
+  }
+
+  void Fill(std::string_view name, std::string text) {
+    const auto field = screen->FindDescendant(name)->GetComponent<InputField>();
+    field->Focus();
+    field->SetText(std::move(text));
+    field->EndEdit();
+    Loop::RunFrames(2);
+  }
+
+  void Click(std::string_view name) {
+    Pointer::DeliverClick(screen->FindDescendant(name), {});
+    Loop::RunFrames(5);
+  }
+
+  static std::size_t Turrets() { return Player::Instance()->CurretPlayerBase->TurretDic.size(); }
+
+  support::BootedGame booted;
+  Player& player = *Player::Instance();
+  BattleSceneBehaviour& battle = *BattleSceneBehaviour::Instance();
+  Handle<SceneObject> screen;
+};
+
+TEST_F(GameMaster, EachKeyActsOnlyWhileTheToolsAreOn) {
+  const auto hasChips = [](const Player::ChipMap& chips, int kind) { return chips.At(kind)->PlayerOwnCount > 0; };
+  const std::pair<const char*, std::function<bool()>> kKeys[] = {
+      {"Space", [&] { return battle.AttackerCount > 0; }},
+      {"Q", [&] { return battle.AttackerCount == 0; }},
+      {"Y", [&] { return !player.GetSkillByKind(3601)->IsLocked; }},
+      {"U", [&] { return SampleFactory::HeroSampleFactory.At(7009).IsUnlocked(); }},
+      {"P", [&] { return !player.GetSkillByKind(4101)->IsLocked; }},
+      {"O", [&] { return hasChips(player.HeroChipDic, 7009); }},
+      {"T", [&] { return Turrets() == 10; }},
+      {"E", [&] { return Turrets() == 19; }},
+      {"M", [&] { return player.CurretPlayerBase->IsDie(); }},
+      {"D",
+       [&] { return battle.AwardShowParameter || UIManager::Instance()->CurrentUIType->Name() == "AwardControl"; }},
+  };
+  for (const auto& [key, hasActed] : kKeys) {
+    ASSERT_TRUE(support::RunUntil([&] { return battle.InBattle || key == std::string("D"); }));
+    ZVGMTools::Instance()->IsActive = false;
+    Press(key);
+    EXPECT_FALSE(hasActed()) << key;
+    ZVGMTools::Instance()->IsActive = true;
+    Press(key);
+    EXPECT_TRUE(hasActed()) << key;
+  }
+}
+
+TEST_F(GameMaster, EachCommandOfTheScreenActs) {
+  Open<ZVGMToolsControl>();
+  EXPECT_TRUE(BattleSceneBehaviour::PauseBattle());
+  Click("Close");
+  EXPECT_EQ(UIManager::Instance()->CurrentUIType->Name(), "MainScreenControl");
+  EXPECT_FALSE(BattleSceneBehaviour::PauseBattle());
+
+  Open<ZVGMToolsControl>();
+  Fill("Stage", "37");
+  Fill("ItemSid", "30001");
+  Fill("ItemCount", "25");
+  Fill("HeroLevel", "12");
+  Fill("TalentSid", "3");
+
+  const std::pair<const char*, std::function<bool()>> kCommands[] = {
+      {"AddChip", [] { return SampleFactory::AwardsSampleFactory.At(30001).PlayerOwnCount() == 25; }},
+      {"SetHeroLevel", [] { return GeneralManager::GetManager<HeroManager>()->Level == 12; }},
+      {"UpgradeTalent", [] { return SampleFactory::TalentSampleFactory.At(3).CurrentLevel == 1; }},
+      {"SetPVELevel", [&] { return battle.CurPVEData->Level > 30; }},
+      {"AddCoin", [&] { return player.TalentPoint == 1073741823 && player.Diamond() == 1073741823; }},
+      {"UnLockAllTurrets", [] { return Turrets() == 19; }},
+      {"UnLockAllSkills", [&] { return !player.GetSkillByKind(3601)->IsLocked; }},
+      {"UnLockAllHeros", [] { return SampleFactory::HeroSampleFactory.At(7009).IsUnlocked(); }},
+      {"UnLockHandbook", [] { return SampleFactory::MonsterSampleFactory.SampleList.back()->IsUnlocked; }},
+      {"EnableGuide", [] { return Setting::Instance()->GuideEnabled; }},
+      {"DisableGuide", [] { return !Setting::Instance()->GuideEnabled; }},
+      {"DisableLockFunction", [] { return !Setting::Instance()->FunctionLockEnabled; }},
+      {"EnableLockFunction", [] { return Setting::Instance()->FunctionLockEnabled; }},
+      {"DisableBGM", [] { return !CommonDefine::IsBGSoundOpen; }},
+      {"EnableBGM", [] { return CommonDefine::IsBGSoundOpen; }},
+      {"ClearSaveData", [&] { return !player.IsNeedSaveData && !Preferences::Instance().HasKey(player.UserID); }},
+  };
+  for (const auto& [command, hasActed] : kCommands) {
+    EXPECT_FALSE(hasActed()) << command;
+    Click(command);
+    EXPECT_TRUE(hasActed()) << command;
+  }
+}
+
+TEST_F(GameMaster, TheDeveloperPanelsEditTheOrbitAndTheUserId) {
+  const float pitchSensitivity = TBOrbit::mainOrbit->pitchSensitivity;
+  Open<CameraSettingControl>();
+  Fill("YawSensitivity/Value", "33.5");
+  Click("Close");
+  EXPECT_EQ(TBOrbit::mainOrbit->yawSensitivity, 33.5f);
+  EXPECT_EQ(TBOrbit::mainOrbit->pitchSensitivity, pitchSensitivity);
+
+  Open<EditorLoginControl>();
+  Fill("UserId", "typed");
+  EXPECT_EQ(player.UserID, "typed");
+}
+
+TEST(AssetGroupReviewer, WalksItsEntriesOnTheSpaceBar) {
+  const Log::Capture log;
+  const auto reviewer = Instantiate("AssetGroupReviewer")->GetComponent<AssetGroupReviewer>();
+  Loop::RunFrames(1);
+  reviewer->Entries = {{Assets::Require<Template>("Badge")->Prototype(), "a", "Group|Widgets"}, {nullptr, "b", ""}};
+  reviewer->Start(reviewer->Review());
+  EXPECT_TRUE(reviewer->Owner()->FindChild("Badge"));
+  Press("Space");
+  EXPECT_FALSE(reviewer->Owner()->FindChild("Badge"));
+  EXPECT_TRUE(log.Contains("[2/2] (Missing)"));
+  Press("Space");
+  EXPECT_TRUE(reviewer->isFinished);
+}
+
+}  // namespace
+}  // namespace game
