@@ -1,6 +1,8 @@
 /// What scripts can read of the heroes, skills and talents, and the argument records of their screens.
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/skills/battle_skill.h"
 #include "game/battle/units/ai_behaviour.h"
+#include "game/battle/units/main_turret_behaviour.h"
 #include "game/config/records.h"
 #include "game/player/player.h"
 #include "game/ui/screens/progression/hero_detail.h"
@@ -36,6 +38,14 @@ const Name kHeroInBattle("hero:", [](const std::string& sid) {
   for (const auto& [type, unit] : BattleSceneBehaviour::Heros) {
     const auto hero = unit ? std::dynamic_pointer_cast<JsonClass::Hero>(unit->Fightable) : nullptr;
     if (hero && ToText(hero->Sid) == sid) return ToText(hero->StarLevel);
+  }
+  return ToText(0);
+});
+
+/// The level at which the main turret holds that kind of skill; 0 when it does not.
+const Name kSkillInBattle("skill:", [](const std::string& kind) {
+  for (const auto& [slot, skill] : MainTurretBehaviour::MainTurretSkills) {
+    if (skill && ToText(skill->SkillData->Kind) == kind) return ToText(skill->SkillData->Level);
   }
   return ToText(0);
 });
