@@ -1,4 +1,4 @@
-/// Tells where advanced chips come from.
+/// Says that the advanced chips fall short of an advancement, and offers the way to the shop.
 #pragma once
 
 #include "game/ui/framework/screen.h"
@@ -7,12 +7,19 @@ namespace game {
 
 class ChipNotEnoughControl;
 
-// TODO: stand-in
 class ChipNotEnoughView : public ViewOf<ChipNotEnoughView, ChipNotEnoughControl> {};
 
 class ChipNotEnoughControl : public ControlOf<ChipNotEnoughView> {
  public:
+  Property<bool> CanRefreshProperty;
+  Property<std::string> RefreshTipProperty;
+
   using ControlOf::ControlOf;
+  static void Describe(Type<ChipNotEnoughControl>& type);
+
+  /// Goes to the shop.
+  void OnClickRefresh();
+  void OnClickClose();
 };
 
 }  // namespace game
