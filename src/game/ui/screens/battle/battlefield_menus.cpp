@@ -18,6 +18,7 @@
 #include "game/ui/framework/view_manager.h"
 #include "game/ui/screens/battle/battlefield.h"
 #include "game/ui/screens/battle/change.h"
+#include "game/ui/screens/progression/handbook.h"
 #include "game/ui/screens/home/game_setting.h"
 #include "game/ui/screens/home/mail.h"
 #include "game/ui/screens/home/mission.h"

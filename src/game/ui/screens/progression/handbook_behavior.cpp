@@ -84,9 +84,9 @@ void HandbookBehavior::SetCameraDrag(bool enabled) {
 }
 
 void HandbookBehavior::OnUpdate() {
-  const std::vector<Camera*> cameras = Camera::All();
-  if (cameras.empty()) return;
-  const auto hit = Physics::Raycast(cameras.back()->ScreenPointToRay(Input::PointerPosition()));
+  const Camera* camera = Owner()->GetComponentInChildren<Camera>();
+  if (!camera) return;
+  const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
   if (hit && hit->Target->Owner()->Layer() == ModelLayer()) m_isDragModel = true;
 }
 

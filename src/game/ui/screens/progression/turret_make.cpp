@@ -119,8 +119,9 @@ bool TurretMakeControl::Install() {
     return false;
   }
   turret->Index = m_Parameter->Index;
+  turret->IsChange = true;  // Or the model of the turret that it replaces would stay.
   turret->SetLevel(m_Level);
-  CurrentBase().TurretDic[turret->Index] = turret;
+  CurrentBase().TurretDic.Set(turret->Index, turret);
   Messenger::Broadcast(EGameEvent::E_RefreshPlayerBase);
   return true;
 }
