@@ -1,0 +1,106 @@
+#include "game/ui/screens/progression/talent.h"
+
+#include "engine/ui/controls/button.h"
+#include "game/config/records.h"
+#include "game/player/awards/pending_grant.h"
+#include "game/player/player.h"
+#include "game/ui/framework/warning.h"
+#include "game/ui/screens/progression/skill_edit.h"
+#include "game/ui/screens/progression/turret_edit.h"
+#include "running_game_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr int kPoints = 1000;
+
+class TalentTest : public RunningGameTest {
+ protected:
+  TalentTest() {
+    Player::Instance()->SetTalentPoint(kPoints);
+    m_Tab.ToTalent();
+  }
+
+  static int Levels() {
+    int levels = 0;
+    for (const auto& talent : SampleFactory::TalentSampleFactory) levels += talent->CurrentLevel;
+    return levels;
+  }
+
+  SkillEditControl& m_Tab = GoToTab<SkillEditControl>();
+  SkillEditView& m_TabView = dynamic_cast<SkillEditView&>(*m_Tab.View);
+  TalentView& m_View = *m_TabView.TalentView;
+  TalentControl& m_Talents = *m_View.ViewModel();
+};
+
+TEST_F(TalentTest, TheDrawFollowsTheWeightsAndAlwaysHasAResult) {
+  TalentRows candidates = m_Talents.TalentBaseList.Items();
+  candidates.resize(3);
+  for (const auto& row : candidates) row->Talent->Weight = static_cast<float>(row->Index + 1);
+  const std::pair<float, int> picks[] = {{0, 0}, {1, 0}, {1.01f, 1}, {3, 1}, {3.01f, 2}, {6, 2}, {6.001f, 2}};
+  for (const auto& [roll, pick] : picks) EXPECT_EQ(TalentControl::GetFinalTalent(candidates, roll), pick) << roll;
+}
+
+TEST_F(TalentTest, OnlyTalentsBelowTheirMaximumAreDrawnAndNothingIsPaidWhenNoneIs) {
+  for (const auto& talent : SampleFactory::TalentSampleFactory) talent->CurrentLevel = talent->MaxLevel;
+  const auto lagging = m_Talents.TalentBaseList.GetItem(5);
+  --lagging->Talent->CurrentLevel;
+  m_Talents.OnClickUpgrade();
+  Loop::RunSeconds(3);
+  EXPECT_EQ(lagging->TalentLevelProperty.GetValue(), "MAX");
+  EXPECT_EQ(m_Talents.UpTitleProperty.GetValue(), "Upgraded");
+  m_Talents.OnClickUpClose();
+
+  const int points = Player::Instance()->TalentPoint;
+  m_Talents.OnClickUpgrade();
+  Loop::RunFrames(2);
+  EXPECT_EQ(Player::Instance()->TalentPoint, points);
+  EXPECT_EQ(Screen<WarningControl>()->MsgProperty.GetValue(), "Max level");
+  EXPECT_TRUE(m_View.UpButton->Interactable);
+}
+
+TEST_F(TalentTest, ADrawEndsAndUnlocksTheTabsThoughItsTabIsLeft) {
+  const auto barButton = Main().BottomButtonList.GetItem(0)->itemObject->GetComponent<Button>();
+  m_Talents.OnClickUpgrade();
+  EXPECT_FALSE(barButton->Interactable);
+  EXPECT_FALSE(m_TabView.Skill->Interactable);
+
+  GoToTab<TurretEditControl>();
+  m_View.Owner()->SetActive(false);
+  Loop::RunSeconds(3);
+  EXPECT_EQ(Levels(), 1);
+  EXPECT_TRUE(barButton->Interactable);
+  EXPECT_TRUE(m_TabView.Skill->Interactable);
+  EXPECT_FALSE(m_Tab.TagVisibleProperty);
+}
+
+TEST_F(TalentTest, QuittingDuringTheFlashesRaisesTheTalentOnce) {
+  m_Talents.OnClickUpgrade();
+  PendingGrant::GrantAll();
+  EXPECT_EQ(Levels(), 1);
+  Loop::RunSeconds(3);
+  EXPECT_EQ(Levels(), 1);
+}
+
+TEST_F(TalentTest, ABannedDrawKeepsTheButtonOffAfterTheResultCloses) {
+  SampleFactory::TalentCountSampleFactory.At(2).Cost = 0;
+  m_Talents.OnClickUpgrade();
+  Loop::RunSeconds(3);
+  m_Talents.OnClickUpClose();
+  EXPECT_EQ(m_Talents.TalentCountNeedProperty.GetValue(), "Unavailable");
+  EXPECT_FALSE(m_View.UpButton->Interactable);
+}
+
+TEST_F(TalentTest, TheTipGoesToItsLinesAnchorAndShowsWithoutOne) {
+  for (const int index : {5, 11}) m_Talents.TalentBaseList.GetItem(index)->Talent->LevelUp();
+  m_Talents.TalentBaseList.SelectItem(5);
+  EXPECT_LT(glm::distance(m_View.Tip->Position(), m_View.Pos[1]->Position()), 0.01f);
+  EXPECT_EQ(m_Talents.TipCurProperty.GetValue(), "Now:Skill power +6%");
+
+  m_View.Pos.pop_back();
+  m_Talents.TalentBaseList.SelectItem(11);
+  EXPECT_EQ(m_Talents.TalentNameProperty.GetValue(), "Giant Slayer");
+}
+
+}  // namespace
+}  // namespace game
