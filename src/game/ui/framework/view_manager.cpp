@@ -13,6 +13,7 @@
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/battle/power_up.h"
+#include "game/ui/screens/home/function_preview.h"
 
 namespace game {
 namespace {
@@ -33,16 +34,6 @@ bool IsHeroLocked(int sid) {
   for (const auto& [type, heroes] : GeneralManager::GetManager<HeroManager>()->HeroDic) {
     if (std::ranges::any_of(heroes, [&](const auto& hero) { return hero->Sid == sid && !hero->IsUnlocked(); }))
       return true;
-  }
-  return false;
-}
-
-bool HasSkillBetween(int firstSid, int lastSid) {
-  const auto isOwned = [&](const auto& skill) {
-    return !skill->IsLocked && skill->Sid >= firstSid && skill->Sid <= lastSid;
-  };
-  for (const auto& [subType, skills] : Player::Instance()->AllSkillDic) {
-    if (std::ranges::any_of(skills, isOwned)) return true;
   }
   return false;
 }
@@ -102,7 +93,7 @@ bool ViewManager::CanPreviewNextUnLocked(const JsonClass::FunctionPreview& funct
     case PreviewType::Hero:
       return IsHeroLocked(function.TargetSid);
     case PreviewType::Skill:
-      return !HasSkillBetween(function.TargetSid, function.TargetSid + SkilMaxLevel);
+      return !FindOwnedSkill(function.TargetSid, function.TargetSid + SkilMaxLevel);
     case PreviewType::Turret:
       return IsTurretToCome(function);
     default:

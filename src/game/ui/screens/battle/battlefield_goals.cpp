@@ -13,12 +13,11 @@
 #include "game/ui/framework/view_manager.h"
 #include "game/ui/screens/battle/battlefield.h"
 #include "game/ui/screens/home/chip_look.h"
+#include "game/ui/screens/home/function_preview.h"
+#include "game/ui/screens/home/mission_row.h"
 
 namespace game {
 namespace {
-
-/// The `Conditions` of a preview that announces a box.
-constexpr int kBoxCondition = 4;
 
 /// Null when every award has been taken.
 const JsonClass::Mission* CurrentMainTask() {
@@ -28,15 +27,6 @@ const JsonClass::Mission* CurrentMainTask() {
     return task->MissionState() == MissionFinishType::GotADAward ? tasks.front().get() : task.get();
   }
   return nullptr;
-}
-
-std::optional<AwardBase> NextAwardOf(const JsonClass::Mission& task) {
-  if (task.MissionState() == MissionFinishType::GotAward && !task.ADAwardDic.empty()) {
-    const auto& [sid, count] = *task.ADAwardDic.begin();
-    return AwardBase(sid, count);
-  }
-  if (!task.AwardDic.Contains(task.FirstAwardSid)) return std::nullopt;
-  return AwardBase(task.FirstAwardSid, task.AwardDic.ValueOr(task.FirstAwardSid));
 }
 
 ActivityManager& Activities() { return *GeneralManager::GetManager<ActivityManager>(); }
@@ -69,7 +59,7 @@ void BattlefieldControl::RefreshFunction() {
   const JsonClass::FunctionPreview* box = nullptr;
   for (const auto& function : SampleFactory::FuncionPreviewFactory) {
     if (!ViewManager::Instance()->CanPreviewNextUnLocked(*function)) continue;
-    if (function->Conditions != kBoxCondition) return FunctionRefresh(*function, box != nullptr);
+    if (!AnnouncesBox(*function)) return FunctionRefresh(*function, box != nullptr);
     if (!box) box = function.get();
   }
   if (box) {
@@ -91,7 +81,7 @@ void BattlefieldControl::FunctionRefresh(const JsonClass::FunctionPreview& funct
   IsVisbleTurretProperty = type == PreviewType::Turret;
   IsVisPreviewItemProperty = IsVisbleHeroProperty || IsSkillBGProperty || IsVisbleTurretProperty;
   GongNengisVisibleProperty = !IsVisPreviewItemProperty;
-  if (IsSkillBGProperty) SkillBGColorProperty = "52789F";
+  if (IsSkillBGProperty) SkillBGColorProperty = FunctionPreviewItem::Colors[FunctionPreviewItem::kLockedSkill];
 
   ViewManager& views = *ViewManager::Instance();
   if (std::exchange(views.RefereshNextUnLock, false)) views.m_InitBeSelected = true;

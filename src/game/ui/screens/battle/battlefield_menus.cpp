@@ -22,6 +22,10 @@
 #include "game/ui/screens/home/game_setting.h"
 #include "game/ui/screens/home/mail.h"
 #include "game/ui/screens/home/mission.h"
+#include "game/ui/screens/home/function_preview.h"
+#include "game/ui/screens/home/main_task.h"
+#include "game/ui/screens/home/new_year_activity.h"
+#include "game/ui/screens/home/pre_new_year_activity.h"
 #include "game/ui/screens/home/sign_in.h"
 #include "game/ui/screens/progression/handbook.h"
 #include "game/ui/screens/progression/world_map.h"
@@ -52,7 +56,7 @@ void Open(std::string_view viewModel) {
 }  // namespace
 
 void BattlefieldControl::ToMainTask() {
-  if (PassGate(FunctionEnum::MainTask)) Open("MainTaskControl");
+  if (PassGate(FunctionEnum::MainTask)) UIManager::Instance()->Enter<MainTaskControl>();
 }
 
 void BattlefieldControl::ToMission() {
@@ -68,9 +72,9 @@ void BattlefieldControl::ToSignIn() {
 
 void BattlefieldControl::ToNewYear() {
   if (ActivityStartProperty) {
-    Open("NewYearActivityControl");
+    UIManager::Instance()->Enter<NewYearActivityControl>();
   } else {
-    Open("PreNewYearActivityControl");
+    UIManager::Instance()->Enter<PreNewYearActivityControl>();
   }
 }
 
@@ -80,7 +84,7 @@ void BattlefieldControl::ToChange() { UIManager::Instance()->Enter<ChangeControl
 
 void BattlefieldControl::ToHandBook() { UIManager::Instance()->Enter<HandbookControl>(); }
 
-void BattlefieldControl::ToFunctionPreview() { Open("FunctionPreviewControl"); }
+void BattlefieldControl::ToFunctionPreview() { UIManager::Instance()->Enter<FunctionPreviewControl>(); }
 
 void BattlefieldControl::ToChampionShip() { Open("ChampionshipControl"); }
 

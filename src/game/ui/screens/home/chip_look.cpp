@@ -17,4 +17,10 @@ std::optional<std::string> SkillColorOfChip(int chipSid) {
   return "#" + ToUpper(skill->GetTypeBGColor());
 }
 
+std::optional<Color> CardColorOfSkillChip(int chipSid) {
+  constexpr char kLackingSkill[] = "#E96F6F";
+  if (!SampleFactory::ChipSampleFactory.Get(chipSid)) return std::nullopt;
+  return Color::FromHex(SkillColorOfChip(chipSid).value_or(kLackingSkill));
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/math/math.h"
 #include "game/config/records_fwd.h"
 
 namespace game {
@@ -14,5 +15,7 @@ std::shared_ptr<JsonClass::Hero> HeroOfChip(int chipSid);
 
 /// "#RRGGBB" of the skill's slot. Nothing when the Chip row is missing, or the player has no skill of its kind.
 std::optional<std::string> SkillColorOfChip(int chipSid);
+/// That colour, or a pale red when the player has no such skill. Nothing when the Chip row is missing.
+std::optional<engine::Color> CardColorOfSkillChip(int chipSid);
 
 }  // namespace game
