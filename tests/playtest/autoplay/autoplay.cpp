@@ -58,7 +58,7 @@ class AutoPlayer {
       m_PowerAtBoss = ToolKit::GetTotalFightPower();
       m_LeftBossAt = Time::RealNow();
     } else if (m_RunsErrands && Time::RealNow() >= m_ErrandsDueAt) {
-      if (RunErrand() || !IsWayClear()) return;
+      if (RunErrand()) return;
       m_ErrandsDueAt = Time::RealNow() + kSecondsBetweenErrands;
     }
     if (!GoToTab(BottomButtonType::Battlefield)) return;
@@ -107,7 +107,8 @@ void Autoplay(const Arguments& arguments) {
   while (Level() < goal) {
     const bool isLate =
         arguments.Within ? Time::RealNow() > start + *arguments.Within : level.SecondsOf(Level()) > kLongestLevel;
-    if (isLate) throw Failure(Format("expected level {0}, found {1} after {2:0} s", goal, Level(), Time::RealNow() - start));
+    if (isLate)
+      throw Failure(Format("expected level {0}, found {1} after {2:0} s", goal, Level(), Time::RealNow() - start));
     player.Act();
   }
 }

@@ -2,9 +2,12 @@
 
 #include "game/config/records.h"
 #include "game/player/player.h"
-#include "game/player/services/turret_manager.h"
 #include "game/player/services/hero_manager.h"
+#include "game/player/services/turret_manager.h"
+#include "game/tutorial/guide_behaviour.h"
 #include "game/ui/screens/battle/battlefield.h"
+#include "game/ui/screens/home/main_task.h"
+#include "game/ui/screens/home/mission.h"
 #include "game/ui/screens/progression/hero_detail.h"
 #include "game/ui/screens/progression/hero_edit.h"
 #include "game/ui/screens/progression/skill_edit.h"
@@ -68,8 +71,7 @@ bool ImproveTurret() {
 bool AdvanceBase() {
   const Player& player = *Player::Instance();
   if (!IsOpen(TurretEdit) || player.AdvancedChip() < player.CurretPlayerBase->StarUpCost) return false;
-  return GoToTab(TurretEdit) &&
-         Press(Tab<TurretEditControl>(TurretEdit), "OnClickStarUP");
+  return GoToTab(TurretEdit) && Press(Tab<TurretEditControl>(TurretEdit), "OnClickStarUP");
 }
 
 // Skills, heroes and talents. Every newcomer gets its turn in battle.
@@ -91,9 +93,9 @@ bool ImproveSkills() {
 }
 
 bool PressForHero(const std::shared_ptr<JsonClass::Hero>& hero, std::string_view command) {
-  if (!hero || !IsOpen(HeroEdit) || !GoToTab(HeroEdit)) return false;
-  const auto card =
-      FindRow<HeroListItem>(Tab<HeroEditControl>(HeroEdit), [&](const HeroListItem& row) { return row.Hero == hero; });
+  if (!hero || !IsOpen(HeroDevelopment) || !GoToTab(HeroDevelopment)) return false;
+  const auto card = FindRow<HeroListItem>(Tab<HeroEditControl>(HeroDevelopment),
+                                          [&](const HeroListItem& row) { return row.Hero == hero; });
   return card && Press(*card, "OnClickItem") && PressIn(TypeOf<HeroDetailControl>(), command);
 }
 
@@ -113,12 +115,21 @@ bool DrawTalent() {
   return Press(tab, "OnClickUpgrade") && RunUntil(std::not_fn(&IsWayClear), kDrawSeconds);
 }
 
-// Collecting. `ClearWay` takes whatever the screens then offer.
+// Collecting. `ClearWay` takes whatever else the screens offer.
+
+bool OpenFromBattle(std::string_view command) {
+  return GoToTab(Battlefield) && Press(Tab<BattlefieldControl>(Battlefield), command);
+}
+
+bool ClaimTask(FunctionEnum function, std::string_view entry, const TypeInfo& screenClass) {
+  return GuideBehaviour::CheckFunctionUnlocked(function) && OpenFromBattle(entry) && PressIn(screenClass, "OnClickGet");
+}
 
 bool Collect() {
   const BattlefieldControl& tab = Tab<BattlefieldControl>(Battlefield);
-  const auto open = [&](std::string_view command) { return GoToTab(Battlefield) && Press(tab, command); };
-  return (tab.HasParaProperty && open("OnClickParadropIcon"));
+  return (tab.HasParaProperty && OpenFromBattle("OnClickParadropIcon")) ||
+         (tab.MainTaskFinishProperty && ClaimTask(FunctionEnum::MainTask, "ToMainTask", TypeOf<MainTaskControl>())) ||
+         (tab.HasMissionProperty && ClaimTask(FunctionEnum::Mission, "ToMission", TypeOf<MissionControl>()));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ bool HasCommand(const SceneObject& widget, std::string_view command) {
 
 bool TryTap(SceneObject& widget) {
   const Handle<SceneObject> target = &widget;
+  if (target->WorldScale().x == 0) return false;
   if (!IsReachable(*target)) Reveal(*target);
   if (!target || !IsReachable(*target)) return false;
   Tap(*target);
@@ -31,7 +32,8 @@ bool TryTap(SceneObject& widget) {
 
 bool PressBelow(const SceneObject& root, std::string_view command) {
   for (const Handle<Button>& button : root.GetComponentsInChildren<Button>()) {
-    if (button && button->Interactable && HasCommand(*button->Owner(), command) && TryTap(*button->Owner())) return true;
+    if (button && button->Interactable && HasCommand(*button->Owner(), command) && TryTap(*button->Owner()))
+      return true;
   }
   return false;
 }
@@ -78,7 +80,8 @@ void ClearWay() {
   RunSeconds(kSettleSeconds);
   const std::vector<Handle<SceneObject>> live = LiveWidgets();
   for (const std::string_view command : kWaysOut) {
-    const auto way = std::ranges::find_if(live, [&](const SceneObject* widget) { return HasCommand(*widget, command); });
+    const auto way =
+        std::ranges::find_if(live, [&](const SceneObject* widget) { return HasCommand(*widget, command); });
     if (way != live.end()) return Tap(**way);
   }
 }
