@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/platform/digest.h"
 #include "game/app/online/http_client.h"
 #include "game/player/player.h"
 
@@ -10,7 +11,7 @@ namespace game {
 
 /// Further parameters follow with "&".
 inline std::string UserRequest(std::string_view endpoint) {
-  return Format("{0}/{1}?UserID={2}", HttpClient::ServerURL, endpoint, Player::Instance()->UserID);
+  return Format("{0}/{1}?UserID={2}", HttpClient::ServerURL, endpoint, PercentEncode(Player::Instance()->UserID));
 }
 
 }  // namespace game

@@ -198,7 +198,7 @@ std::string HttpClient::CommonSuffix() const {
   return Format(
       "&ID={0}&Token={1}&Platform_N=android&Channel_N={2}&Version_N={3}&Language={4}&TimeArea={5}"
       "&Platform=android&Channel={2}&Version={3}",
-      Player::Instance()->UserID, PercentEncode(m_Token), GameComponent::Channel, ResoureceVersion(),
+      PercentEncode(Player::Instance()->UserID), PercentEncode(m_Token), GameComponent::Channel, ResoureceVersion(),
       Localization::language(), WallClock::ZoneOffset() / kSecondsPerHour);
 }
 

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/prelude.h"
 
 namespace game {
+
+struct AwardBase;
 
 struct Mail {
   static constexpr int kUnread = 0;
@@ -22,6 +25,15 @@ struct Mail {
   std::int64_t EndTime = 0;
   std::optional<std::string> Items;  ///< "sid,count;sid,count". The mail list sorts a missing one unlike an empty one.
   int Status = kUnread;
+
+  const std::string& MailTitle() const { return Title; }
+  const std::string& MailText() const { return Body; }
+  /// When it was sent, in local time.
+  std::string MailDate() const;
+  std::vector<AwardBase> Awards() const;
+  /// It still wants the player: to take its awards or, if it has none, to open it.
+  bool NotGet() const;
+  bool IsOpen() const { return Status == kRead || Status == kAwardsTaken; }
 
   static void Describe(Type<Mail>& type) {
     type.Field("ID", &Mail::ID);

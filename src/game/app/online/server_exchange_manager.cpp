@@ -16,6 +16,7 @@
 #include "game/player/services/mission_manager.h"
 #include "game/player/player.h"
 #include "game/player/services/pve_manager.h"
+#include "game/player/user_request.h"
 #include "game/ui/framework/ui_manager.h"
 
 namespace game {
@@ -79,9 +80,8 @@ namespace {
 
 const Registered<ServerExchangeManager> kTypes;
 
-void Request(std::string_view path, const std::string& moreQuery, HttpResponseType responseType) {
-  HttpClient::Instance()->Get(
-      Format("{0}{1}?UserID={2}{3}", HttpClient::ServerURL, path, Player::Instance()->UserID, moreQuery), responseType);
+void Request(std::string_view endpoint, const std::string& moreQuery, HttpResponseType responseType) {
+  HttpClient::Instance()->Get(UserRequest(endpoint) + moreQuery, responseType);
 }
 
 void SaveLocally() { Player::Instance()->SavePlayerData(false); }
@@ -102,27 +102,27 @@ Routine ServerExchangeManager::SendGetMails() {
 }
 
 void ServerExchangeManager::SendRefreshNormalInfo() {
-  Request("/GetDataInfo", "&LastCheckTime=0", HttpResponseType::Mail);
+  Request("GetDataInfo", "&LastCheckTime=0", HttpResponseType::Mail);
 }
 
 void ServerExchangeManager::SendCheckLocalTime() {
-  Request("/CheckTimeStamp", Format("&ClientTime={0}", ToolKit::GetCurretTimeMilliStamp()),
+  Request("CheckTimeStamp", Format("&ClientTime={0}", ToolKit::GetCurretTimeMilliStamp()),
           HttpResponseType::TimeCheck);
 }
 
 void ServerExchangeManager::GetRankStateFromServer() {
-  Request("/GetGroupRankState", "", HttpResponseType::Championship);
+  Request("GetGroupRankState", "", HttpResponseType::Championship);
 }
 
 void ServerExchangeManager::GetRankListFromServer(bool real) {
   const std::string& group = Require(LocalPlayer, "the championship player").ChampionGroupId;
-  Request("/GetGroupRankList", Format("&GroupId={0}&Real={1}", group, real), HttpResponseType::Championship);
+  Request("GetGroupRankList", Format("&GroupId={0}&Real={1}", PercentEncode(group), real), HttpResponseType::Championship);
 }
 
 void ServerExchangeManager::PutPveLevelToServer() {
   if (!LocalPlayer || LocalPlayer->PlayerState != ChampPlayerState::PartIn) return;
   const int level = Require(GeneralManager::GetManager<PVEManager>()->CurrentPVE, "the current level").Sid;
-  Request("/UpGroupRank", Format("&PveLevel={0}", level), HttpResponseType::Championship);
+  Request("UpGroupRank", Format("&PveLevel={0}", level), HttpResponseType::Championship);
 }
 
 std::vector<std::shared_ptr<Mail>> ServerExchangeManager::LocalMails() const {

@@ -112,6 +112,8 @@ void StoreManager::RefreshRedPoint(int count) {
 
 void StoreManager::BuyBox(const BoxPtr& item) {
   if (!HttpClient::CheckNetworkReachability()) return UIManager::Instance()->PopWarningView("NetworkError");
+  // Only the reply uses up the stock or starts the cooldown, so until then the same offer could be taken again.
+  if (HttpClient::Instance()->IsAwaiting(HttpResponseType::Buy)) return;
   CurrentBox = item;
   switch (item->BoxType()) {
     case BoxType::Free:
