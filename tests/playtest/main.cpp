@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/render/display.h"
+#include "playtest/restart.h"
 #include "playtest/script.h"
 #include "support/temporary_folder.h"
 
@@ -40,10 +41,10 @@ void SetClock(const std::string& stamp) {
 }
 
 int RunScriptFile(const std::string& path) {
-  if (path == "-") return RunScript(std::cin, path);
+  if (path == "-") return RunScriptWithRestarts(std::cin, path);
   std::ifstream file(path);
   if (!file || std::filesystem::is_directory(path)) throw Unusable("expected a readable script, found '" + path + "'");
-  return RunScript(file, path);
+  return RunScriptWithRestarts(file, path);
 }
 
 int Run(int argc, char** argv) {
@@ -80,7 +81,7 @@ int Run(int argc, char** argv) {
 }
 
 const Word kKill("kill", "", [](const Arguments&) {
-  temporaryData.reset();
+  if (IsLastRun()) temporaryData.reset();
   std::_Exit(kPassed);
 });
 

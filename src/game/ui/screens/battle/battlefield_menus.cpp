@@ -18,7 +18,7 @@
 #include "game/ui/framework/view_manager.h"
 #include "game/ui/screens/battle/battlefield.h"
 #include "game/ui/screens/battle/change.h"
-#include "game/ui/screens/progression/handbook.h"
+#include "game/ui/screens/home/championship.h"
 #include "game/ui/screens/home/game_setting.h"
 #include "game/ui/screens/home/mail.h"
 #include "game/ui/screens/home/mission.h"
@@ -47,11 +47,6 @@ bool PassGate(FunctionEnum function) {
   return IsUnlocked(function);
 }
 
-// TODO: stand-in for Enter<T>, while some of these screens have no class
-void Open(std::string_view viewModel) {
-  if (const TypeInfo* type = TypeInfo::Find(viewModel)) return UIManager::Instance()->Enter(type);
-  UIManager::Instance()->PopWarningView("Tip_FunctionNotOpened");
-}
 
 }  // namespace
 
@@ -86,7 +81,7 @@ void BattlefieldControl::ToHandBook() { UIManager::Instance()->Enter<HandbookCon
 
 void BattlefieldControl::ToFunctionPreview() { UIManager::Instance()->Enter<FunctionPreviewControl>(); }
 
-void BattlefieldControl::ToChampionShip() { Open("ChampionshipControl"); }
+void BattlefieldControl::ToChampionShip() { UIManager::Instance()->Enter<ChampionshipControl>(); }
 
 void BattlefieldControl::ToSetting() { UIManager::Instance()->Enter<GameSettingControl>(); }
 
