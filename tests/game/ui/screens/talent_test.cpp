@@ -59,6 +59,17 @@ TEST_F(TalentTest, OnlyTalentsBelowTheirMaximumAreDrawnAndNothingIsPaidWhenNoneI
   EXPECT_TRUE(m_View.UpButton->Interactable);
 }
 
+TEST_F(TalentTest, ADrawnTalentStrengthensTheRunningBattle) {
+  for (const auto& talent : SampleFactory::TalentSampleFactory) {
+    if (talent->TalentType != TalentType::Strength) talent->MaxLevel = 0;
+  }
+  const auto turret = Player::Instance()->GetCurrentMainTurret();
+  const ZVInt before = turret->RealAtk();
+  m_Talents.OnClickUpgrade();
+  Loop::RunSeconds(3);
+  EXPECT_TRUE(turret->RealAtk() > before * 1.04f);
+}
+
 TEST_F(TalentTest, ADrawEndsAndUnlocksTheTabsThoughItsTabIsLeft) {
   const auto barButton = Main().BottomButtonList.GetItem(0)->itemObject->GetComponent<Button>();
   m_Talents.OnClickUpgrade();
