@@ -216,6 +216,8 @@ std::optional<Star::ChipProgress> Star::UpgradeProgress() const {
   const Star* star = this;
   while (star && star->NeedResource <= 0) star = SampleFactory::StarSampleFactory.Get(star->NextSid).get();
   if (!star || star->IsMax()) return std::nullopt;
+  // Tables in which no turret has chips are sound: a turret's stars are paid in coins.
+  if (IsTurretStar && Player::Instance()->TurretChipDic.empty()) return std::nullopt;
 
   const auto chip = star->Chip();
   if (!chip) return std::nullopt;
