@@ -31,7 +31,7 @@ std::string ModelTurn() {
   return ToText(std::lround(DeltaAngle(0, HandbookBehavior::Instance()->MonsterParent->EulerAngles().y)));
 }
 
-/// For free. The base grows to hold them when the next level begins.
+/// For free. The base grows to hold them when the battle next comes into view.
 void UnlockTurrets(const Arguments&) {
   Base();
   for (const auto& turret : GeneralManager::GetManager<TurretManager>()->AllTurretList) {
