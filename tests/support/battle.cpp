@@ -17,8 +17,7 @@ namespace support {
 
 using namespace game;
 
-BattleSceneBehaviour& PrepareBattle() {
-  if (BattleSceneBehaviour::Instance()) return *BattleSceneBehaviour::Instance();
+BattleSceneBehaviour& LoadBattleScene() {
   for (const char* part : {"Setting", "UIManager", "PreLoadAssets", "BattleStage"}) Instantiate(part);
   Setting::Instance()->GuideEnabled = false;
   Scenes::Loaded().Add(BattleSceneManager::Instance(), &BattleSceneManager::OnBattleSceneLoaded);
@@ -27,7 +26,12 @@ BattleSceneBehaviour& PrepareBattle() {
   RunUntil([] { return SampleFactory::InitOver; });
   StartTask(ResourcesLoader::ResourcesPreLoad());
   RunUntil([] { return ResourcesLoader::LoadOver; });
-  BattleSceneBehaviour::Instance()->StartGame();
+  return *BattleSceneBehaviour::Instance();
+}
+
+BattleSceneBehaviour& PrepareBattle() {
+  if (BattleSceneBehaviour::Instance()) return *BattleSceneBehaviour::Instance();
+  LoadBattleScene().StartGame();
   RunUntil([] { return !BattleSceneBehaviour::IsPlayingOPAnimation; });
   return *BattleSceneBehaviour::Instance();
 }

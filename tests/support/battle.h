@@ -9,6 +9,9 @@
 
 namespace support {
 
+/// The scene with its tables and assets, before the game has started.
+game::BattleSceneBehaviour& LoadBattleScene();
+
 /// Everything up to the base's first growth: the player exists and may be changed, and no battle has begun. Acts once.
 game::BattleSceneBehaviour& PrepareBattle();
 

@@ -198,8 +198,9 @@ def wall(skin, stage):
             result.add(f"{name}{index}", parent=group, pivot=polar(yaw, radius + 3), facing=(0, yaw, 0))
     lowered = (0, -height - 0.1, 0)
     result.clip("Idle", 1, loop=True)
-    born = result.clip("Born", 2).move("Rampart", {0: (0, -height - 3, 0), 0.35: (0, 0.2, 0), 0.45: 0, 1: 0})
-    born.move("HeroDoors", {0: lowered, 0.7: lowered, 1: 0})
+    # It starts from the standing wall: after a defeat the game has just raised it out of the ground.
+    born = result.clip("Born", 2).grow("Rampart", {0: 1, 0.08: (1, 1.4, 1), 0.2: (1, 0.88, 1), 0.3: 1, 1: 1})
+    born.move("HeroDoors", {0: 0, 0.1: lowered, 0.7: lowered, 1: 0})
     result.clip("Open", 0.8).move("Gates", [0, lowered])
     result.clip("Close", 0.8).move("Gates", [lowered, 0])
     return result

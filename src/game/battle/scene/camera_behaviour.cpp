@@ -130,6 +130,8 @@ void OPAnimtionController::OnStart() {
 
 void OPAnimtionController::PlayClip() {
   Messenger::RemoveListener(EGameEvent::E_BattleMapChange, this, &OPAnimtionController::PlayClip);
+  // The glide is a straight line: from another side than the player's it would lose the base, or pass through it.
+  Owner()->Parent()->SetEulerAngles({0, TBOrbit::mainOrbit->Yaw(), 0});
   CameraTrans->SetActive(true);
   GetComponent<KeyframeAnimation>()->Play();
 }

@@ -1,8 +1,8 @@
 /// How the base grows with its open slots: its height, its wall and its turrets.
 #include <algorithm>
 
-#include "engine/physics/collider.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/battle/scene/camera_behaviour.h"
 #include "game/battle/scene/playe_base_animator_control.h"
@@ -64,7 +64,9 @@ void PlayerBaseBehaviour::RefreshHeight() {
 Routine PlayerBaseBehaviour::ChangeWallStage() {
   const int stage = WallStageFor(m_Level);
   if (std::exchange(m_CurrentWallIndex, stage) != stage) {
+    const Handle<PlayerBaseWall> previous = m_CurrentWall;
     co_await LoadWall();
+    if (m_CurrentWall.Get() == previous.Get()) co_return;  // It did not load: the radius stays that of the wall shown.
     co_await ShowWallUpgrade(stage);
     Radius = ToolKit::GetPlayerBaseRadiusByWallIndex(m_CurrentWallIndex);
     ColiderOffset = Radius;

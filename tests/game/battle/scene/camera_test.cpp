@@ -87,6 +87,22 @@ TEST(CameraBehaviour, AMoveHandsItsViewToTheOrbit) {
   EXPECT_EQ(orbit.IdealDistance(), 20);
 }
 
+TEST(Opening, KeepsTheBaseInViewFromWhicheverSideThePlayerLeftTheCamera) {
+  BattleSceneBehaviour& battle = support::LoadBattleScene();
+  TBOrbit::mainOrbit->SetCamera(36, 200, 104);
+  battle.StartGame();
+  const SceneObject& camera = *TBOrbit::mainOrbit->Owner();
+  ASSERT_TRUE(support::RunUntil([] { return !TBOrbit::mainOrbit->IsEnabled(); }, 2));
+  float drift = 0;
+  const auto glideHasEnded = [&] {
+    drift = std::max(drift, std::abs(camera.InverseTransformPoint(battle.PlayerBase->Position()).x));
+    return !BattleSceneBehaviour::IsPlayingOPAnimation;
+  };
+  EXPECT_TRUE(support::RunUntil(glideHasEnded, 1.1f));
+  EXPECT_LT(drift, 1);
+  EXPECT_EQ(BattleSceneBehaviour::FixedTime, 0);
+}
+
 TEST(StressReceiver, ShakesTheOrbitingCameraAndHeedsPriority) {
   BattleSceneBehaviour& battle = support::StartEmptyBattle();  // The opening has switched the orbit off and on.
   const SceneObject& camera = *TBOrbit::mainOrbit->Owner();

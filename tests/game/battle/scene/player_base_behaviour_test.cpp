@@ -106,6 +106,17 @@ TEST(PlayerBase, LosesAtOnceWhenItsRuinIsMissing) {
   EXPECT_EQ(result, false);
 }
 
+TEST(PlayerBase, KeepsItsWallAndRadiusWhenTheNextWallIsMissing) {
+  PlayerBaseBehaviour& base = *support::StartEmptyBattle().PlayerBaseBehaviour;
+  BaseSkinManager::Instance()->CurrentSkin()->PathSecond = "nothing";
+  const Log::Capture log;
+  OpenSlots(8);
+  base.Grow();
+  Loop::RunSeconds(2);
+  EXPECT_EQ(base.CurrentWall()->Owner()->Name(), "wall_steel_1");
+  EXPECT_EQ(PlayerBaseBehaviour::Radius, 10);
+}
+
 TEST(PlayerBase, SlotLimitsFollowTheOpenSlotsAsFarAsTheirListsGo) {
   const auto slot = support::StartEmptyBattle().PlayerBase->GetComponentInChildren<TurretBaseBehaviour>();
   slot->MaxYawRangeList = {10, 20, 30, 40, 50};
