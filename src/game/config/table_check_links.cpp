@@ -9,6 +9,7 @@
 #include "game/core/text/localization.h"
 #include "game/core/tool_kit.h"
 #include "game/player/awards/award_base.h"
+#include "game/tutorial/guide_behaviour.h"
 
 namespace game {
 namespace {
@@ -298,8 +299,53 @@ void Check(const FunctionPreview& preview, RowCheck& check) {
 
 // The tutorial.
 
+template <class T>
+std::vector<std::shared_ptr<T>> RowsOf(std::string_view sids, SampleContext<T>& table) {
+  std::vector<std::shared_ptr<T>> rows;
+  for (const int sid : ToolKit::SplitStringToIntArray(sids)) {
+    if (const auto row = table.Get(sid)) rows.push_back(row);
+  }
+  return rows;
+}
+
+/// The action and its callbacks, up to the first repeat.
+std::vector<const Action*> ChainOf(const Action& first) {
+  std::vector<const Action*> chain;
+  for (const Action* action = &first; action && std::ranges::find(chain, action) == chain.end();
+       action = Tables::ActionSampleFactory.Get(action->CallBackActionSid).get()) {
+    chain.push_back(action);
+  }
+  return chain;
+}
+
+/// Whether the step has an action of that type, callbacks included; with `flag`, one whose `Param1` says so.
+bool Does(const Trigger& step, ZV::ActionTypeEnum type, std::optional<bool> flag = {}) {
+  const auto matches = [&](const Action* action) {
+    return action->ActionType == type && (!flag || Parse<bool>(action->Param1).value_or(false) == *flag);
+  };
+  return std::ranges::any_of(RowsOf(step.ActionSids, Tables::ActionSampleFactory),
+                             [&](const auto& action) { return std::ranges::any_of(ChainOf(*action), matches); });
+}
+
 void Check(const Guide& guide, RowCheck& check) {
+  using enum ZV::ActionTypeEnum;
   check.Links("Triggers", guide.Triggers, Tables::TriggerSampleFactory);
+  const auto steps = RowsOf(guide.Triggers, Tables::TriggerSampleFactory);
+  const auto any = [&](auto test) { return std::ranges::any_of(steps, [&](const auto& step) { return test(*step); }); };
+
+  check.Expect(any([](auto& step) { return GuideBehaviour::IsOpeningStep(step.Sid) && !step.EventSids.empty(); }),
+               "Triggers", "no step with events has a Sid that ends in 1");
+  check.Expect(any([](auto& step) { return Does(step, RemoveGuide) || Does(step, RemoveStoreGuide); }), "Triggers",
+               "no step finishes the guide");
+  check.Expect(any([](auto& step) { return Does(step, PauseBattle, false); }) ||
+                   !any([](auto& step) { return Does(step, PauseBattle, true); }),
+               "Triggers", "it pauses the battle and never resumes it");
+  for (const auto& step : steps) {
+    check.Expect(!step->EventSids.empty() || any([&](auto& other) { return other.NextSid == step->Sid; }), "Triggers",
+                 Format("nothing starts step {0}", step->Sid));
+    check.Expect(step->NextSid == 0 || any([&](auto& other) { return other.Sid == step->NextSid; }), "Triggers",
+                 Format("step {0} leads out of the guide", step->Sid));
+  }
 }
 
 void Check(const Trigger& step, RowCheck& check) {
@@ -308,10 +354,40 @@ void Check(const Trigger& step, RowCheck& check) {
   check.Links("ConditionSids", step.ConditionSids, Tables::ConditionSampleFactory);
   check.Links("ActionSids", step.ActionSids, Tables::ActionSampleFactory);
   check.Link("NextSid", step.NextSid, Tables::TriggerSampleFactory);
+
+  using enum ZV::ActionTypeEnum;
+  const bool waitsForPlayer = Does(step, ShowGesture) || Does(step, ShowNPCTalk, true);
+  check.Expect(step.NextSid == 0 || waitsForPlayer, "NextSid", "only a gesture or a talk with a button follows it");
+  check.Expect(waitsForPlayer || !Does(step, ShowNPCTalk), "ActionSids", "nothing closes its talk");
+  check.Expect(step.NoTip() || Does(step, ShowNPCTalk), "Tip", "only a talk shows it");
+}
+
+template <class Enum>
+void NeedsKind(RowCheck& check, Enum kind, Enum last) {
+  check.Expect(kind > Enum::None && kind <= last, "Type", "there is no such kind");
+}
+
+void NeedsClass(RowCheck& check, const std::string& name) {
+  check.Expect(TypeInfo::Find(name) != nullptr, "Param1", Format("there is no class '{0}'", name));
+}
+
+void Check(const Event& event, RowCheck& check) {
+  NeedsKind(check, event.EventType, ZV::EventTypeEnum::WhenSkillCanEquip);
+  if (event.EventType == ZV::EventTypeEnum::WhenUIShow) NeedsClass(check, event.Param1);
+}
+
+void Check(const Condition& condition, RowCheck& check) {
+  NeedsKind(check, condition.ConditionType, ZV::ConditionTypeEnum::CheckFunctionUnlock);
+  if (condition.ConditionType == ZV::ConditionTypeEnum::CheckCurretUI) NeedsClass(check, condition.Param1);
+  if (condition.ConditionType == ZV::ConditionTypeEnum::CheckSkillOneCanRelease) {
+    check.Needs("Param1", Parse<int>(condition.Param1).value_or(0), Tables::SkillSampleFactory);
+  }
 }
 
 void Check(const Action& action, RowCheck& check) {
+  NeedsKind(check, action.ActionType, ZV::ActionTypeEnum::RemoveStoreGuide);
   check.Link("CallBackActionSid", action.CallBackActionSid, Tables::ActionSampleFactory);
+  check.Expect(ChainOf(action).back()->CallBackActionSid != action.Sid, "CallBackActionSid", "the callbacks loop");
 }
 
 /// The game ignores a column that it does not know, so a misspelt one would quietly keep its default.
