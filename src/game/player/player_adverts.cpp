@@ -4,6 +4,7 @@
 #include "game/app/game_component.h"
 #include "game/app/online/http_client.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/config/progress/award_pop_ups.h"
 #include "game/config/records.h"
 #include "game/core/common_define.h"
 #include "game/core/messenger.h"
@@ -18,7 +19,6 @@
 #include "game/player/user_request.h"
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/get_award.h"
 
 namespace game {
 namespace {
@@ -59,8 +59,7 @@ void CountTowardsBonus(Player& player, const Boost& boost) {
   watches -= setting.AdWatchesPerDiamondReward;
   if (player.*boost.BonusesToday >= Player::TotalDiamondCount(boost.Type))
     return UIManager::Instance()->PopWarningView("CanNotGetAward");
-  const std::vector bonus{AwardBase(AwardBase::kDiamondSid, setting.DiamondsPerAdReward)};
-  UIManager::Instance()->Enter<GetAwardControl>(std::make_shared<GetAwardShowParameter>(bonus, boost.BonusReason));
+  OpenRewardPopUp({AwardBase(AwardBase::kDiamondSid, setting.DiamondsPerAdReward)}, boost.BonusReason);
 }
 
 void GrantBoost(Player& player, const Boost& boost) {

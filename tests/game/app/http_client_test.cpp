@@ -56,6 +56,7 @@ TEST_F(Channel, KeepsEveryDiamondChangeWhoseReplyIsUnusable) {
                            {"<html>"},
                            Scrambled(R"({"Result":"true","Diam)"),
                            Scrambled("[]"),
+                           Scrambled(R"({"Diamond":"0"})"),
                            Scrambled(R"({"Result":"true","Diamond":{}})")};
   int total = 0;
   for (int change = 1; const Answer& fault : faults) {
@@ -84,8 +85,7 @@ TEST_F(Channel, SurvivesAnyReplyToAnyHandlerWithTheSaveIntact) {
   Exchange()->LocalPlayer = std::make_shared<ChampPlayer>();
   m_Store.SetString("u1", SaveOf("u1", 5));
   const char* replies[] = {
-      "{}",
-      R"({"Result":true,"Diamond":"x","Player":7,"ServerCertifyData":"[","BoxData":"{","MailID":1,"Status":"x"})",
+      "{}", R"({"Result":true,"Diamond":"x","Player":7,"ServerCertifyData":"[","BoxData":"{","MailID":1,"Status":"x"})",
       R"({"Result":"false","Notice":"n","Player":"{\"UserID\":","TaskList":",x","DiamondRecordSendData":"null"})",
       R"({"Result":null,"Token":{},"TotalQuit":[],"MailList":[null,3],"GroupRankList":{}})"};
   for (const char* reply : replies) {

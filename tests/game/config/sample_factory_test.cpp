@@ -38,6 +38,8 @@ TEST(ShippedTables, LevelsAndChaptersLoopPastTheirEnds) {
   EXPECT_EQ(level->NPC, levels.At(1001).NPC);
   EXPECT_EQ(levels.At(3000).NPC, levels.At(2000).NPC);
   EXPECT_EQ(levels.Count(), 2000);
+  levels.At(1005).IsGetAward = true;
+  EXPECT_FALSE(levels.At(2005).IsGetAward);
 
   EXPECT_EQ(level->Chapter()->Sid, 42);
   EXPECT_THAT(level->Chapter()->GetShowName(), HasSubstr("42"));

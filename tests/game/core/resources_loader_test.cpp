@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/debris.h"
 #include "engine/assets/template.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/loop.h"
+#include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/core/assets/pool_return.h"
 #include "game/core/assets/pre_load_assets.h"
 #include "game/core/messenger.h"
@@ -75,6 +78,33 @@ TEST_F(Pools, AnEffectReturnsTwoSecondsAfterEachRent) {
     EXPECT_EQ(ResourcesLoader::RentEffect("Spark", kUp), effect);
   }
   EXPECT_EQ(effect->GetComponents<ReturnResoucreToPool>().size(), 1u);
+}
+
+TEST_F(Pools, OnlyEffectsOnTheEnginesStepReturnInAPause) {
+  const Template glint("Glint", "ReturnResoucreToPool: {UseEngineFixedUpdate: true}");
+  ResourcesLoader::AddResourceToPool(glint.Prototype(), "Glint");
+  const auto ofBattle = ResourcesLoader::RentEffect("Spark", kUp);
+  const auto ofScreen = ResourcesLoader::RentEffect("Glint", kUp);
+  BattleSceneBehaviour::SetPauseBattle(true);
+  Loop::RunSeconds(3);
+  EXPECT_FALSE(IsParked(ofBattle));
+  EXPECT_TRUE(IsParked(ofScreen));
+
+  BattleSceneBehaviour::SetPauseBattle(false);
+  Loop::RunSeconds(2.2f);
+  EXPECT_TRUE(IsParked(ofBattle));
+}
+
+TEST_F(Pools, AWreckBreaksEachTimeAndNeverShowsWhole) {
+  const auto wreck = Assets::Require<Template>("RobotSphere_Slice");
+  ResourcesLoader::AddResourceToPool(wreck->Prototype(), "Wreck");
+  for (int death = 0; death < 2; ++death) {
+    const int before = Debris::LivingCount();
+    ResourcesLoader::ExplodeObjectByName("Wreck", kUp, nullptr);
+    EXPECT_GT(Debris::LivingCount(), before);
+    EXPECT_FALSE(SceneObject::FindComponent<RigidBody>());
+    Loop::RunFrames(2);
+  }
 }
 
 TEST_F(Pools, AnEffectReturnsWhenItsHolderIsDeactivated) {

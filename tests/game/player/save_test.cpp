@@ -4,6 +4,7 @@
 
 #include "engine/platform/preferences.h"
 #include "game/app/online/login_manager.h"
+#include "game/config/common_manager.h"
 #include "game/core/common_define.h"
 #include "game/core/setting.h"
 #include "game/core/text/localization.h"
@@ -122,6 +123,27 @@ TEST_F(Save, AMidGamePlayerComesBackAndSavesTheSameRecord) {
     EXPECT_EQ(SampleFactory::HeroSampleFactory.At(7001).Star()->StarLevel, 34);
     EXPECT_EQ(SampleFactory::StarSampleFactory.At(10110).StarLevel, 10);
     EXPECT_EQ(SampleFactory::StarSampleFactory.At(700130).StarLevel, 30);
+  });
+}
+
+TEST_F(Save, AHeroThatAStarUpUnlockedStaysUnlocked) {
+  InRun([] {
+    Start();
+    SampleFactory::HeroSampleFactory.At(7001).StarUp();
+    Me().SavePlayerData(false);
+  });
+  InRun([] {
+    Start();
+    EXPECT_EQ(SampleFactory::HeroSampleFactory.At(7001).StarLevel, 1);
+    EXPECT_FALSE(SampleFactory::HeroSampleFactory.At(7002).IsUnlocked());
+  });
+}
+
+TEST_F(Save, ABoostThatRanOutWhileTheGameWasClosedEndsAtTheStart) {
+  PlayToMidGame();
+  InRun([] {
+    WallClock::Move(3 * kHour);
+    EXPECT_EQ(Start().AtkAddPercent, 1);
   });
 }
 
@@ -341,6 +363,7 @@ TEST_F(Save, NoNumbersStopTheGameFromLoadingAndSaving) {
         ToolKit::SetString(kUser, WithNumbers(Data::ParseJson(Original().ToJson()), number, keepSids).ToJson());
         Start().RefreshPlayerBuffDic();
         Store().RefreshStore();
+        GeneralManager::GetManager<CommonManager>()->GetTalentCountCost(Me().TalentUpNum);
         ToolKit::ConvertToK(ToolKit::GetTotalFightPower());
         Me().SavePlayerData(false);
         EXPECT_FALSE(Me().FirstEnter);

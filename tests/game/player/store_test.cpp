@@ -3,6 +3,7 @@
 #include "game/app/app_settings.h"
 #include "game/app/online/http_client.h"
 #include "game/app/online/login_manager.h"
+#include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/core/text/localization.h"
 #include "game/core/tool_kit.h"
 #include "game/player/player_fixture.h"
@@ -101,6 +102,35 @@ TEST_F(Shop, ATimedBoxIsFreeOnceAndItsCooldownIsSaved) {
 
   Store().BuyBox(box);
   EXPECT_EQ(Toast(), Localization::Get("Tip_DiamondNotEnough"));
+}
+
+TEST_F(Shop, AGoodsSlotSellsWhatItShowsAndIsThenSoldOut) {
+  const auto slot = Store().RandomBoxInfoDic.at(5);
+  Earn(500);
+  Store().RefreshStore();
+  Settle();
+  ASSERT_EQ(slot->RemainCount, 1);
+  slot->Send();
+  Settle();
+  const auto popUp = TakePopUp<UIAwardShowParameter>();
+  const auto& cards = Require(popUp, "the goods").AwardList;
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0]->Sid, slot->AwardSid);
+  EXPECT_EQ(cards[0]->CountProperty.GetValue(), slot->Count);
+  EXPECT_EQ(slot->RemainCount, 0);
+  EXPECT_EQ(Saved().Diamond, 500 - slot->Price);
+}
+
+TEST_F(Shop, AMissionsBoxIsOfTheTierOfTheLevelBeingFought) {
+  for (const auto& box : SampleFactory::BoxSampleFactory) box->AwardStr = Format("{0},{1},1", kParts, box->Sid);
+  const std::pair<int, int> tierAtLevel[] = {{1, 101}, {76, 101}, {77, 102}, {201, 103}, {5000, 103}};
+  for (const auto& [level, boxSid] : tierAtLevel) {
+    BattleSceneBehaviour::Instance()->SetPVELevel(SampleFactory::PVESampleFactory.GetInstance(level));
+    SampleFactory::MissionSampleFactory.At(109).GetAward();
+    Messenger::Broadcast(EGameEvent::E_MissionAwardToServer);
+    const auto box = TakePopUp<UIAwardShowParameter>();
+    EXPECT_EQ(Require(box, "the box").AwardList.at(0)->CountProperty.GetValue(), boxSid) << level;
+  }
 }
 
 TEST_F(Shop, OffersFollowTheLevelAndOnlyAnAcceptedPurchaseCountsForMissions) {

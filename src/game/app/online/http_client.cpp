@@ -74,7 +74,8 @@ void Dispatch(HttpResponseType responseType, const std::string& data) {
     case BindData: return GeneralManager::GetManager<LoginManager>()->OnBindDateRsp(data);
     case Buy: return Store()->ReceiveBuy(data);
     case Diamond:
-      Store()->OnSendDiamondRecord(true);
+      // A reply without a verdict has booked nothing, so its change is kept for the bulk upload.
+      Store()->OnSendDiamondRecord(ServerReply(data).Has("Result"));
       return Store()->ReceiveDiamondChange(data);
     case DiamondRecord: return Store()->ReceiveDiamondRecord(data);
     case RefreshGoods: return Store()->ReceiveRefresh(data);
@@ -104,7 +105,9 @@ void HttpClient::Describe(Type<HttpClient>& type) {
 
 bool HttpClient::CheckNetworkReachability() { return NetWorking && http::IsReachable(ServerURL); }
 
-int HttpClient::GetResVersion(const std::string& version) { return Parse<int>(ReplaceAll(version, ".", "")).value_or(0); }
+int HttpClient::GetResVersion(const std::string& version) {
+  return Parse<int>(ReplaceAll(version, ".", "")).value_or(0);
+}
 
 const std::string& HttpClient::ResoureceVersion() { return UpdateDemo::ResourceVersion; }
 

@@ -20,9 +20,9 @@ namespace {
 /// False, after telling the player why, when the position is still closed or the coins fall short.
 bool BuyPosition(const Turret& turret, const TurretUnlock& unlock) {
   if (!GeneralManager::GetManager<TurretManager>()->CheckTurretCanUnlock(turret)) {
-    UIManager::Instance()->PopWarningView(unlock.MainLevel != 0
-                                              ? Localization::Format("Tip_UnlockTurret", unlock.MainLevel)
-                                              : Localization::Format("Tip_UnlockTurretPosition", unlock.BaseLevel));
+    UIManager::Instance()->PopLocalizedWarning(
+        unlock.MainLevel != 0 ? Localization::Format("Tip_UnlockTurret", unlock.MainLevel)
+                              : Localization::Format("Tip_UnlockTurretPosition", unlock.BaseLevel));
     return false;
   }
   const ZVInt cost = turret.UnlockCost();

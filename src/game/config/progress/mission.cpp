@@ -10,7 +10,6 @@
 #include "game/config/records.h"
 #include "game/core/brevik_debug.h"
 #include "game/core/messenger.h"
-#include "game/core/text/localization.h"
 #include "game/core/tool_kit.h"
 #include "game/player/awards/award_base.h"
 #include "game/player/player.h"
@@ -218,10 +217,7 @@ void Mission::SetRemain() {
 
 void Mission::GetAward(bool resign) {
   m_Resign = resign;
-  if (!HttpClient::CheckNetworkReachability() || !HttpClient::NetWorking) {
-    UIManager::Instance()->PopWarningView(Localization::Get("NetworkError"));
-    return;
-  }
+  if (!HttpClient::CheckNetworkReachability()) return UIManager::Instance()->PopWarningView("NetworkError");
   Messenger::AddListener(EGameEvent::E_MissionAwardToServer, this, &Mission::GotAwardToServer);
 
   Player& player = *Player::Instance();

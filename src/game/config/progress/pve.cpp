@@ -93,6 +93,7 @@ void PVE::OnLoopCloned() {
   NextSid = LoopSid + 1;
   LastSid = LoopSid - 1;
   ChapterSid = Chapter::SidOfLevel(LoopSid);
+  IsGetAward = false;  // The source's boss may have been beaten in this very run.
 }
 
 std::shared_ptr<Chapter> PVE::Chapter() const { return SampleFactory::ChapterSampleFactory.Get(ChapterSid); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/game_component.h"
+#include "game/app/gm/zv_gm_tools.h"
 #include "game/app/online/http_client.h"
 #include "game/app/online/login_manager.h"
 #include "game/app/online/server_exchange_manager.h"
@@ -152,13 +153,19 @@ void InitGuideFromSaveData(const ZVSaveData& save) {
   std::ranges::copy(save.FinishedGuideSidList, std::back_inserter(GuideBehaviour::Instance()->FinishedGuides));
 }
 
+/// Null for a locked hero. One that a star-up unlocked is still on the star before its first, which has no Sid.
+std::shared_ptr<Star> SavedHeroStar(const JsonClass::Hero& hero, const ZV::HeroSaveData& saved) {
+  if (saved.StarSid != 0) return SavedStar(hero, saved);
+  return saved.StarLevel > 0 ? hero.GetHeroStarByStarLevel(saved.StarLevel) : nullptr;
+}
+
 void InitHeroFromSaveData(const ZVSaveData& save) {
   HeroManager& heroes = *GeneralManager::GetManager<HeroManager>();
   heroes.Level = 1;
   for (const auto& saved : save.HeroList) {
     const auto hero = SampleFactory::HeroSampleFactory.Get(saved.Sid);
     if (!hero) continue;
-    if (const auto star = saved.StarSid != 0 ? SavedStar(*hero, saved) : nullptr) {
+    if (const auto star = SavedHeroStar(*hero, saved)) {
       hero->SetStar(star);
       hero->StarLevel = star->StarLevel;
       if (saved.StarIsUnlocked) GeneralManager::GetManager<TurretManager>()->RefreshHalo(star);
@@ -239,7 +246,7 @@ bool Player::InitPlayerFromSaveData() {
     LastLoginTime = ToSavedTime(DateTime::Now());
     return false;
   }
-  if (GameComponent::Instance()->isZVGMActive) BrevikDebug::Log("save data ：" + save.ToJson());
+  if (ZVGMTools::Instance()->IsActive) BrevikDebug::Log("save data ：" + save.ToJson());
   if (LimitNumbers(save)) NoteDamage("numbers are out of range");
 
   InitTalentViewFromSaveData(save);

@@ -6,6 +6,7 @@
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"
+#include "game/core/time_event_manager.h"
 #include "game/core/tool_kit.h"
 #include "game/player/awards/award_base.h"
 #include "game/player/awards/pending_grant.h"
@@ -106,6 +107,7 @@ void Player::FirstInit() {
   RefreshSkillIsLockDic();
   if (std::exchange(m_InitOver, true)) return;
   Start(SaveData());
+  TimeEventManager::Instance();  // Its passes end the boosts, and the first timer may be a whole battle away.
   Messenger::AddListener(EGameEvent::E_WatchAdsEnd, this, &Player::OnWatchAdsEnd);
   MissionManager::Instance()->InitAll();
 }

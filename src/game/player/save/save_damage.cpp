@@ -18,6 +18,7 @@ class Limiter {
 
   /// -1 is the star level of a locked turret.
   void Level(int& level) { Within(level, -1, kHighestLevel); }
+  void Count(int& count) { Within(count, 0, kHighestLevel); }
   void Seconds(std::int64_t& stamp) { Within(stamp, -kLatestSecond, kLatestSecond); }
   void Milliseconds(std::int64_t& stamp) { Within(stamp, -kLatestSecond * 1000, kLatestSecond * 1000); }
   void Number(ZVInt& number) {
@@ -39,9 +40,9 @@ class Limiter {
 };
 
 void LimitLevels(ZV::ZVSaveData& save, Limiter& limit) {
-  for (int* level : {&save.PVESid, &save.PlayerBaseLevel, &save.BaseLevel, &save.TalentUpNum, &save.SignedWeek,
-                     &save.SignNumber, &save.DailyTaskDay, &save.DefeatCount}) {
-    limit.Level(*level);
+  for (int* level : {&save.PVESid, &save.PlayerBaseLevel, &save.BaseLevel}) limit.Level(*level);
+  for (int* count : {&save.TalentUpNum, &save.SignedWeek, &save.SignNumber, &save.DailyTaskDay, &save.DefeatCount}) {
+    limit.Count(*count);
   }
   for (auto* turrets : {&save.EquipedTurretList, &save.MainTurretList}) {
     for (auto& turret : *turrets) {

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/hp_adapter.h"
+#include "game/config/progress/award_pop_ups.h"
 #include "game/config/records.h"
 #include "game/core/assets/resources_loader.h"
 #include "game/core/messenger.h"
@@ -12,7 +13,6 @@
 #include "game/player/player.h"
 #include "game/player/saturate.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/get_award.h"
 #include "game/ui/screens/battle/paradrop.h"
 
 namespace game {
@@ -132,10 +132,7 @@ void ParadropSingleton::Get() {
 }
 
 void ParadropSingleton::GetAward() {
-  if (CurParadrop) {
-    UIManager::Instance()->Enter<GetAwardControl>(
-        std::make_shared<GetAwardShowParameter>(ToolKit::GetAwards(AwardDic), DiamondChangeReason::Paradrop));
-  }
+  if (CurParadrop) OpenRewardPopUp(ToolKit::GetAwards(AwardDic), DiamondChangeReason::Paradrop);
   DestroyObj();
 }
 
