@@ -12,6 +12,7 @@
 #include "game/app/gm/zv_gm_tools.h"
 #include "game/app/online/login_manager.h"
 #include "game/app/online/server_exchange_manager.h"
+#include "game/app/online/unsent_claims.h"
 #include "game/app/online/server_reply.h"
 #include "game/app/prompts.h"
 #include "game/app/update_demo.h"
@@ -185,10 +186,13 @@ void HttpClient::SendOldest() {
 
 void HttpClient::SettleOldest(const HttpResponse& response) {
   std::unique_lock lock(m_QueueLock);
-  const HttpResponseType responseType = m_HttpQueue.front().ResponseType;
+  const HttpContent content = std::move(m_HttpQueue.front());
   m_HttpQueue.pop_front();
   lock.unlock();
-  Guarded([&] { Receive(responseType, response); });
+  Guarded([&] {
+    if (content.ResponseType == HttpResponseType::Activity && response.Status == 0) KeepUnsentClaim(content.URL);
+    Receive(content.ResponseType, response);
+  });
 }
 
 HttpRequest HttpClient::Prepare(const HttpContent& content) const {
@@ -233,6 +237,7 @@ void HttpClient::ReadCommonKeys(const Data& reply) {
   if (reply["Token"].IsScalar()) {
     m_Token = reply["Token"].AsText();
     NetWorking = true;
+    ResendUnsentClaims();
   }
 
   const Data& totalQuit = reply["TotalQuit"];
