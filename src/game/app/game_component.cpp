@@ -2,6 +2,7 @@
 #include "game/app/game_component.h"
 
 #include "engine/assets/scenes.h"
+#include "engine/platform/digest.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/loop.h"
 #include "game/app/analytics/events.h"
@@ -103,7 +104,7 @@ void GameComponent::GetUserId() {
   const std::string storedId = Preferences::Instance().GetString(kUserIdKey);
   m_NoAD = storedId.empty();
   Player::Instance()->IsKnownUser = !m_NoAD;
-  HttpClient::Instance()->Get(Format("{0}/UserIdCheck?UserID={1}", HttpClient::ServerURL, storedId),
+  HttpClient::Instance()->Get(Format("{0}/UserIdCheck?UserID={1}", HttpClient::ServerURL, PercentEncode(storedId)),
                               HttpResponseType::GetUserID);
 }
 

@@ -7,9 +7,9 @@
 #include "game/app/online/server_reply.h"
 #include "game/app/prompts.h"
 #include "game/core/messenger.h"
+#include "game/core/text/localization.h"
 #include "game/player/player.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/core/text/localization.h"
 #include "game/ui/screens/account/sms_login.h"
 
 namespace game {
@@ -34,16 +34,17 @@ bool GameComponent::IsVisitor() const {
 void GameComponent::BindAccount(const std::string& openId, int platform) {
   CurUserBind = kPending;
   HttpClient::Instance()->Get(Format("{0}/BindAccount?OpenID={1}&UserID={2}&Platform={3}", HttpClient::ServerURL,
-                                     PercentEncode(openId), Player::Instance()->UserID, platform),
+                                     PercentEncode(openId), PercentEncode(Player::Instance()->UserID), platform),
                               HttpResponseType::Bind);
 }
 
 void GameComponent::SubmitPhoneBind(const std::string& phone, const std::string& code, const std::string& zone) {
   Log::Info("SubmitPhoneBind");
   CurUserBind = kPending;
-  HttpClient::Instance()->Get(Format("{0}/PhoneBind?{1}&UserID={2}&Platform={3}", HttpClient::ServerURL,
-                                     PhoneQuery(phone, code, zone), Player::Instance()->UserID, BindPlatform::SMS),
-                              HttpResponseType::Bind);
+  HttpClient::Instance()->Get(
+      Format("{0}/PhoneBind?{1}&UserID={2}&Platform={3}", HttpClient::ServerURL, PhoneQuery(phone, code, zone),
+             PercentEncode(Player::Instance()->UserID), BindPlatform::SMS),
+      HttpResponseType::Bind);
 }
 
 void GameComponent::SwitchAccount(const std::string& openId, int platform) {
@@ -54,15 +55,15 @@ void GameComponent::SwitchAccount(const std::string& openId, int platform) {
 
 void GameComponent::SwitchPhone(const std::string& phone, const std::string& code, const std::string& zone) {
   Log::Info("SwitchPhone");
-  HttpClient::Instance()->Get(
-      Format("{0}/SwitchPhone?{1}&Platform={2}", HttpClient::ServerURL, PhoneQuery(phone, code, zone), BindPlatform::SMS),
-      HttpResponseType::SwitchAccount);
+  HttpClient::Instance()->Get(Format("{0}/SwitchPhone?{1}&Platform={2}", HttpClient::ServerURL,
+                                     PhoneQuery(phone, code, zone), BindPlatform::SMS),
+                              HttpResponseType::SwitchAccount);
 }
 
 void GameComponent::GetSelfAliPhoneCode(const std::string& phone) {
   Log::Info("GetSelfAliPhoneCode");
   HttpClient::Instance()->Get(Format("{0}/sendMsg?PhoneNum={1}&UserID={2}", HttpClient::ServerURL, PercentEncode(phone),
-                                     Player::Instance()->UserID),
+                                     PercentEncode(Player::Instance()->UserID)),
                               HttpResponseType::Bind);
 }
 

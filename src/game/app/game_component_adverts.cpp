@@ -1,4 +1,5 @@
 /// Rewarded videos. The service's callbacks only log on its thread, and hand the rest to the main one.
+#include "engine/platform/digest.h"
 #include "game/app/app_settings.h"
 #include "game/app/game_component.h"
 #include "game/app/online/http_client.h"
@@ -101,9 +102,9 @@ void GameComponent::StopADCount() {
 }
 
 void GameComponent::SendADCheckToServer(bool begin) {
-  HttpClient::Instance()->Get(
-      Format("{0}/{1}?UserID={2}", HttpClient::ServerURL, begin ? "BeginAds" : "EndAds", Player::Instance()->UserID),
-      HttpResponseType::None);
+  HttpClient::Instance()->Get(Format("{0}/{1}?UserID={2}", HttpClient::ServerURL, begin ? "BeginAds" : "EndAds",
+                                     PercentEncode(Player::Instance()->UserID)),
+                              HttpResponseType::None);
 }
 
 void GameComponent::ShowWaitingVideo() {
@@ -147,7 +148,9 @@ void GameComponent::onAdVideoPlayFail(const AdvertInfo& info) {
   UnitThreadUtil::QueueOnMainThread([this] { StopADCount(); });
 }
 
-void GameComponent::onAdClick(const AdvertInfo& info) { Log::Info("Developer callback onAdClick :{0}", info.PlacementId); }
+void GameComponent::onAdClick(const AdvertInfo& info) {
+  Log::Info("Developer callback onAdClick :{0}", info.PlacementId);
+}
 
 void GameComponent::onReward(const AdvertInfo& info) {
   Log::Info("Developer onReward------->{0}", AsJson(info));

@@ -43,8 +43,9 @@ void GameComponent::RecordConsent() {
 void GameComponent::SendTeenagerCheck() {
   Log::Info("-----请求未成年人验证----SendTeenagerCheck---------");
   StartGameTeenagerCheck = true;
-  HttpClient::Instance()->Get(Format("{0}/AdultCheck?&UserID={1}", HttpClient::ServerURL, Player::Instance()->UserID),
-                              HttpResponseType::Teenager);
+  HttpClient::Instance()->Get(
+      Format("{0}/AdultCheck?&UserID={1}", HttpClient::ServerURL, PercentEncode(Player::Instance()->UserID)),
+      HttpResponseType::Teenager);
 }
 
 void GameComponent::TeenagerCheckCallBack(const std::string& data) {
@@ -81,9 +82,10 @@ void GameComponent::ToRealNameVerified() {
 }
 
 void GameComponent::SendRealNameVerified(const std::string& name, const std::string& identityNumber) {
-  HttpClient::Instance()->Get(Format("{0}/idCardCheck?name={1}&idNum={2}&userID={3}", HttpClient::ServerURL,
-                                     PercentEncode(name), PercentEncode(identityNumber), Player::Instance()->UserID),
-                              HttpResponseType::RealName);
+  HttpClient::Instance()->Get(
+      Format("{0}/idCardCheck?name={1}&idNum={2}&userID={3}", HttpClient::ServerURL, PercentEncode(name),
+             PercentEncode(identityNumber), PercentEncode(Player::Instance()->UserID)),
+      HttpResponseType::RealName);
 }
 
 void GameComponent::RealNameVerifiedCallBack(const std::string& data) {

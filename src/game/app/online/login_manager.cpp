@@ -1,6 +1,7 @@
 /// The login and upload requests and their replies.
 #include "game/app/online/login_manager.h"
 
+#include "engine/platform/digest.h"
 #include "engine/platform/preferences.h"
 #include "game/app/game_component.h"
 #include "game/app/gm/zv_gm_tools.h"
@@ -46,10 +47,11 @@ LoginManager::~LoginManager() = default;
 
 void LoginManager::SetServerURL() {
   const std::string& base = HttpClient::ServerURL;
-  m_LoginURL = Format("{0}/LoginHttpMessageProcessor?UserID={1}", base, UserId());
-  m_BindDataURL = Format("{0}/UserIdReplace?OldUserID={1}&NewUserID={2}", base, m_OldUserID, UserId());
+  m_LoginURL = Format("{0}/LoginHttpMessageProcessor?UserID={1}", base, PercentEncode(UserId()));
+  m_BindDataURL = Format("{0}/UserIdReplace?OldUserID={1}&NewUserID={2}", base, PercentEncode(m_OldUserID),
+                         PercentEncode(UserId()));
   m_SaveURL = Format("{0}/SaveHttpMessageProcessor", base);
-  m_DeleteURL = Format("{0}/DeteHttpMessageProcessor?UserID={1}", base, UserId());
+  m_DeleteURL = Format("{0}/DeteHttpMessageProcessor?UserID={1}", base, PercentEncode(UserId()));
 }
 
 void LoginManager::Login() {

@@ -1,5 +1,6 @@
 #include "game/ui/screens/home/box_refresh.h"
 
+#include "game/app/online/http_client.h"
 #include "game/core/messenger.h"
 #include "game/core/setting.h"
 #include "game/core/text/localization.h"
@@ -44,6 +45,8 @@ void BoxRefreshControl::Refresh() {
 }
 
 void BoxRefreshControl::OnClickRefresh() {
+  // The advert would use up one of the day's refreshes, and only the server's reply brings the goods.
+  if (!HttpClient::CheckNetworkReachability()) return UIManager::Instance()->PopWarningView("NetworkError");
   Player::Instance()->WatchAds(AdvertisingType::RefreshGoods);
   OnClickClose();
 }
