@@ -122,6 +122,19 @@ TEST_F(Screens, PopScreensStackOverTheScreenBelowWithTheirLayersCameraAndInput) 
   EXPECT_TRUE(ui->CurrentUIControl->IsShow());
 }
 
+TEST_F(Screens, APopScreenOpensInFrontOfTheOneThatItCoversWhateverTheirLayers) {
+  ui->Enter(&TypeOf<PrizeControl>());
+  ui->Enter(&TypeOf<GiftControl>());
+  ASSERT_EQ(Current(), "GiftControl");
+  const SceneObject* gift = ui->CurrentUIControl->View->Owner();
+  EXPECT_EQ(ui->UIParents.back()->Children().back(), gift);
+
+  ui->Back();
+  ui->Back();
+  ui->Enter(&TypeOf<GiftControl>());
+  EXPECT_EQ(gift->Parent()->Name(), "Middle");
+}
+
 TEST_F(Screens, OneToastShowsAtATimeAndTheDialogRunsItsAction) {
   ui->PopWarningView("first");
   ui->PopWarningView("dropped");

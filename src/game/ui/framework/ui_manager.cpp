@@ -27,6 +27,21 @@ bool HasBit(const UIBaseView& view, UIShowType bit) {
   return (static_cast<int>(view.UIShowType) & static_cast<int>(bit)) != 0;
 }
 
+/// Back closes the current screen, so that must be the one in front. Pop-ups come in any order (a sign-in at the start
+/// of a battle, over an award), so one that would lie under the screen it covers joins that screen's layer.
+void BringToFront(const UIManager& screens, const UIBaseView& view) {
+  const auto& layers = screens.UIParents;
+  auto layer = static_cast<std::size_t>(view.UILayer);
+  if (layer >= layers.size()) return;
+  if (const auto& covered = screens.CurrentUIControl; covered && covered->IsShow() && covered->View) {
+    for (std::size_t higher = layer + 1; higher < layers.size(); ++higher) {
+      if (covered->View->Owner()->IsUnder(layers[higher])) layer = higher;
+    }
+  }
+  view.Owner()->SetParent(layers[layer], Keep::LocalPose);
+  view.Owner()->SetSiblingIndex(layers[layer]->ChildCount());
+}
+
 }  // namespace
 
 void UIManager::Describe(Type<UIManager>& type) {
@@ -123,6 +138,7 @@ void UIManager::OnLoadControlSuccess(std::shared_ptr<UIBaseControl> control, Sho
   if (HasBit(*control->View, UIShowType::DoNothing)) return control->Show(std::move(showParameter));
   if (const auto former = CurrentUIControl; former && control->View->UIShowType == UIShowType::HideOther)
     former->Hide();
+  if (control->View->UIShowType == UIShowType::Pop) BringToFront(*this, *control->View);
   if (CurrentUIControl) m_UIHistroy.push_back(CurrentUIControl->GetType());
   CurrentUIControl = control;
   CurrentUIType = control->GetType();
