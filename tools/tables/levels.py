@@ -38,10 +38,12 @@ FIRST_WAVE_TIME = 1
 WAVE_GAP = 5.5
 LARGEST_GROUP = 7  # One ring round the group's centre.
 SPAWN_DISTANCE = 44
-# Bearings in degrees from +z toward +x. The opening levels attack from where the camera looks.
+# Bearings in degrees from +z toward +x. A portrait view is narrow and the tower hides what is straight behind it,
+# so attackers come down four lanes, given as turns from where the camera looks: two beyond the base, two before it.
 VIEW_BEARING = 75
-OPENING_SPREAD = 30
-FORMATIONS = [[0], [-25, 25], [0, 180], [-60, 60], [0, 120, 240]]
+FAR_LANE, NEAR_LANE, BOSS_LANE = 31, 156, 39
+# Each is also used mirrored.
+FORMATIONS = [[FAR_LANE], [FAR_LANE, -FAR_LANE], [FAR_LANE, -NEAR_LANE], [NEAR_LANE, -NEAR_LANE], [FAR_LANE, -FAR_LANE, NEAR_LANE]]
 
 
 def chapter_of(level):
@@ -83,11 +85,8 @@ def cast_of(level, rng):
 
 
 def bearings_of(level, wave, rng):
-    if level in OPENING_SHARES:
-        return [VIEW_BEARING + OPENING_SPREAD * (-1) ** wave]
-    centre = rng.randrange(360)
-    known = FORMATIONS[: 2 + level // 10]
-    return [centre + offset for offset in rng.choice(known)]
+    known = FORMATIONS[: 1 if level in OPENING_SHARES else 2 + level // 10]
+    return [VIEW_BEARING + lane * (-1) ** wave for lane in rng.choice(known)]
 
 
 def deal_groups(level, budget, rng):
@@ -147,7 +146,7 @@ def level_row(level):
     row = dict(Sid=level, Level=level, LastSid=level - 1, ChapterSid=chapter_of(level), IsBossLevel=is_boss,
                LifeFactor=round(1 / crowd, 3), AttackFactor=round(1 / crowd, 3), CoinFactor=coin_factor)
     if is_boss:
-        groups.append((BOSS_TIME, VIEW_BEARING + rng.randint(-OPENING_SPREAD, OPENING_SPREAD), boss_of(level), 1))
+        groups.append((BOSS_TIME, VIEW_BEARING + BOSS_LANE, boss_of(level), 1))
         strength = OPENING_BOSS_STRENGTH.get(level, CHAPTER_BOSS_STRENGTH if ends_chapter(level) else 1)
         row |= dict(BossLifeFactor=strength, BossAttackFactor=strength) | boss_awards(level)
     coins = sum(monster(sid)["AwardCoin"] * count for _, _, sid, count in groups)
