@@ -167,10 +167,16 @@ void PhysicsWorld::Solve(const std::vector<FreeSolid>& solids, float seconds) {
   }
 }
 
+LayerMask PhysicsWorld::LayersSoughtBy(const ColliderProxy& proxy) const {
+  const LayerMask met = Settings.LayersMetBy(proxy.Acts.Layer);
+  return proxy.Acts.IsFree ? met : met & ~Settings.IgnoredUnlessFree[proxy.Acts.Layer];
+}
+
 void PhysicsWorld::FindContactsOf(ColliderProxy& proxy, std::vector<Contact>& contacts) {
-  for (ColliderProxy* other : m_Index.Within(proxy.Shape.WorldBounds(), Settings.LayersMetBy(proxy.Acts.Layer))) {
-    // A pair that both moved is left to the older one.
-    if (other->ContactsAreStale && other->Serial <= proxy.Serial) continue;
+  for (ColliderProxy* other : m_Index.Within(proxy.Shape.WorldBounds(), LayersSoughtBy(proxy))) {
+    // A pair that both find is left to the older one.
+    const bool findsItToo = other->ContactsAreStale && (LayersSoughtBy(*other) & LayerBit(proxy.Acts.Layer));
+    if (findsItToo && other->Serial <= proxy.Serial) continue;
     if (!MayMakeContact(proxy, *other)) continue;
     const float gap = proxy.Acts.IsTrigger || other->Acts.IsTrigger ? 0 : kCollisionGap;
     const Contact contact = proxy.Serial < other->Serial ? Contact{&proxy, other} : Contact{other, &proxy};
@@ -179,6 +185,8 @@ void PhysicsWorld::FindContactsOf(ColliderProxy& proxy, std::vector<Contact>& co
 }
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::UpdateContacts() {
+  // A free body looks even while it rests, since what comes up to it may not.
+  for (const auto& proxy : m_Proxies) proxy->ContactsAreStale |= proxy->Acts.IsFree;
   std::vector<Contact> contacts;
   std::ranges::copy_if(m_Contacts, std::back_inserter(contacts), [](const Contact& contact) {
     return !contact.Older->ContactsAreStale && !contact.Newer->ContactsAreStale;

@@ -47,6 +47,8 @@ class PhysicsWorld {
   std::vector<FreeSolid> GatherFreeSolids();
   void GiveToSolver(std::span<ColliderProxy* const> parts, const RigidBody* body);
   void Solve(const std::vector<FreeSolid>& solids, float seconds);
+  /// The layers in which it looks for its contacts. Free bodies on other layers may still find it.
+  LayerMask LayersSoughtBy(const ColliderProxy& proxy) const;
   void FindContactsOf(ColliderProxy& proxy, std::vector<Contact>& contacts);
   /// Answers those that have begun.
   std::vector<Contact> UpdateContacts();

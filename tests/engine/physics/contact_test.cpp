@@ -73,6 +73,27 @@ TEST(PhysicsContacts, OnlyWhatMayMeetIsReported) {
   EXPECT_EQ(twin->Triggers.size(), 1u);
 }
 
+TEST(PhysicsContacts, WalkersMeetOnlyABodyThatIsFree) {
+  const auto spawnWalker = [](std::string_view name) {
+    const auto walker = Spawn(R"({layer: Attacker, SphereCollider: {IsTrigger: true},
+                                  RigidBody: {IsKinematic: true, UseGravity: false}})");
+    walker->SetName(std::string(name));
+    return walker->AddComponent<ContactLog>();
+  };
+  const Handle<ContactLog> older = spawnWalker("Older");
+  const Handle<ContactLog> thrown = spawnWalker("Thrown");
+  StepFrames(1);
+  EXPECT_THAT(thrown->Triggers, IsEmpty());
+
+  thrown->GetComponent<RigidBody>()->SetKinematic(false);
+  older->Owner()->SetPosition({0.1f, 0, 0});
+  StepFrames(2);
+  const Handle<ContactLog> newer = spawnWalker("Newer");
+  StepFrames(2);
+  EXPECT_THAT(thrown->Triggers, ElementsAre("Older", "Newer"));
+  EXPECT_THAT(newer->Triggers, ElementsAre("Thrown"));
+}
+
 TEST(PhysicsContacts, AHandlerMayDestroyMakeAndThrow) {
   const Handle<ContactLog> bullet = SpawnBullet();
   const char* kMonster = "{layer: Attacker, position: [3, 50, 4], BoxCollider: {IsTrigger: true}}";

@@ -1,8 +1,8 @@
 #include "game/battle/units/individual_hero_behaviour.h"
 
+#include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/scene/weapons/weapon_behaviour.h"
-#include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/units/ai/atk_states.h"
 #include "game/battle/units/ai/death_states.h"
 #include "game/battle/units/ai/hero_states.h"
@@ -53,7 +53,7 @@ void IndividualHeroBehaviour::DieHandler() {
 
 void IndividualHeroBehaviour::OnDieAnimationPlayEnd() {
   DieHandler();
-  if (AIState && !StateAs<DeathState>()) Log::Info("hero die error{0}", typeid(*AIState).name());
+  if (AIState && !StateAs<DeathState>()) Log::Info("hero die error{0}", ShortTypeName(typeid(*AIState)));
 }
 
 void IndividualHeroBehaviour::InitEnergy() {
