@@ -41,7 +41,7 @@ SPAWN_DISTANCE = 44
 # Bearings in degrees from +z toward +x. A portrait view is narrow and the tower hides what is straight behind it,
 # so attackers come down four lanes, given as turns from where the camera looks: two beyond the base, two before it.
 VIEW_BEARING = 75
-FAR_LANE, NEAR_LANE, BOSS_LANE = 31, 156, 39
+FAR_LANE, NEAR_LANE, BOSS_LANE = 30, 160, 38
 # Each is also used mirrored.
 FORMATIONS = [[FAR_LANE], [FAR_LANE, -FAR_LANE], [FAR_LANE, -NEAR_LANE], [NEAR_LANE, -NEAR_LANE], [FAR_LANE, -FAR_LANE, NEAR_LANE]]
 

@@ -20,20 +20,20 @@ def glow(code):
 
 
 # Defenders.
-WHITE = paint("eef3f8")
-SILVER = paint("b4c3d4")
-BLUE = paint("3f78bd")
+WHITE = paint("f6f9fc")
+SILVER = paint("c6d3e2")
+BLUE = paint("2b74dc")
 STEEL = paint("5f7796")
-NAVY = paint("27354f")
+NAVY = paint("1e2b48")
 CYAN = glow("4fe3ff")
 
 # Attackers.
-SOOT = paint("332e36")
-IRON = paint("57505a")
+SOOT = paint("29232b")
+IRON = paint("4a424d")
 ASH = paint("857c80")
-RUST = paint("a54a29")
-BLOOD = paint("852826")
-OCHRE = paint("c07c38")
+RUST = paint("c24d22")
+BLOOD = paint("a8221f")
+OCHRE = paint("e08a30")
 BONE = paint("e2d3b4")
 RED = glow("ff3b2e")
 ORANGE = glow("ff9a24")

@@ -39,7 +39,7 @@ from .parts import (
     track,
 )
 
-SCALE = 1.3
+SCALE = 1.7
 # The Weapon table's AttackType values that the Colossus fires, by clip.
 COLOSSUS_WEAPONS = {1: "ArmR", 2: "Chest", 3: "Pods"}
 

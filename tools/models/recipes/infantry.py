@@ -8,6 +8,7 @@ from kit.shapes import ball, block, fin, gem, hoop, lathe, limb, panel, spike, t
 
 from .parts import add_pair, body, cannon, finish, skill_muzzle, small_gun
 
+SCALE = 1.2
 CHEST = (0, 2.6, 0)
 GRIP = (0.35, 2.45, 0.6)
 
@@ -63,7 +64,7 @@ def soldier(torso, weapon, reach, scale, width=1.2, shell=WHITE, trim=BLUE, skil
     model.clip("Aim", 0.3).turn("WeaponBone", [at_ease, 0]).event(0.7, "OnPreAttackOver")
     summon = model.clip("Summon", 1.0).event(0.9, "OnSummonAnimationPlayEnd")
     summon.turn("WeaponBone", [0, raised, raised, 0]).turn("BodyBone", [0, (-14, 0, 0), (-14, 0, 0), 0])
-    return finish(model, scale)
+    return finish(model, SCALE * scale)
 
 
 def receiver(shell):

@@ -38,7 +38,7 @@ from .parts import (
 )
 
 # Drawn at the scale of a hero, then enlarged to be easy to follow from the battle camera.
-SCALE = 1.35
+SCALE = 1.9
 
 
 @pictured

@@ -22,9 +22,9 @@ PROPS = {
     "magma_columns": s.basalt_columns,
     "magma_vent": s.vent,
     "magma_crystal": partial(s.shards, s.BASALT, s.LAVA, count=5),
-    "glacier_crystal": partial(s.shards, s.DEEP_ICE, s.ICE, count=5),
-    "glacier_block": partial(s.boulder, s.ICE, s.SNOW),
-    "glacier_spire": lambda chance: s.peak(s.DEEP_ICE, s.SNOW, chance).scaled(0.22, 0.33, 0.22),
+    "glacier_crystal": partial(s.shards, s.DEEP_ICE, s.AURORA, count=5),
+    "glacier_block": partial(s.boulder, s.NIGHT_ICE, s.DEEP_ICE),
+    "glacier_spire": lambda chance: s.peak(s.NIGHT_ICE, s.DUSK, chance).scaled(0.22, 0.33, 0.22),
 }
 
 

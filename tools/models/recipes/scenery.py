@@ -5,20 +5,23 @@ from kit.palette import BONE, IRON, RUST, SOOT, glow, paint
 from kit.shapes import HEXAGON, block, crag, fin, hull, lathe, limb, loft, patch, spike
 
 SNOW = paint("e4edf5")
-SLATE = paint("66758c")
-PINE = paint("2f6468")
+SLATE = paint("545e78")
+PINE = paint("1f4f52")
 BARK = paint("6e4f38")
 ICE = paint("8fd3ea")
 DEEP_ICE = paint("4a97c9")
+NIGHT_ICE = paint("2c3f86")
 SANDSTONE = paint("bf7c4c")
 PALE_STONE = paint("e0bd88")
 CACTUS = paint("5d8c4e")
 LEAF = paint("3f9150")
-BASALT = paint("463d47")
-CINDER = paint("6d5c5e")
+BASALT = paint("342d38")
+CINDER = paint("544a52")
 DRUM = paint("6f8a5a")
 LAVA = glow("ff6a1c")
 HOT_LAVA = glow("ffc23e")
+AURORA = glow("3fe0b0")
+DUSK = glow("9a72f0")
 
 
 def stone(side, top, chance):

@@ -9,7 +9,7 @@ from kit.shapes import DIAMOND, HEXAGON, ball, block, fin, hoop, hull, lathe, li
 
 from .parts import cannon, finish, rocket, rocket_pod
 
-SIDE_SCALE, MAIN_SCALE = 1.35, 2.25
+SIDE_SCALE, MAIN_SCALE = 1.55, 2.25
 TRUNNION = 1.45
 ICE = paint("8fdcf5")
 

@@ -9,7 +9,7 @@ from kit.shapes import HEXAGON, RIDGED, ball, block, fin, gem, hoop, hull, lathe
 
 from .parts import axle, body, cannon, exhaust, finish, rocket, rocket_pod, rotor, skill_muzzle, small_gun, track
 
-SCALE = 1.25
+SCALE = 1.5
 
 
 def armour_hero(model, muzzles, drive, idle=NOTHING):
