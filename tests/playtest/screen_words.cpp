@@ -1,8 +1,11 @@
 /// What scripts can ask about screens, and the check of their bindings.
+#include "game/core/text/localization.h"
 #include "game/ui/framework/binding/binding_check.h"
+#include "game/ui/framework/dialog.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/warning.h"
 #include "playtest/content_checks.h"
+#include "playtest/hand.h"
 #include "playtest/playtest.h"
 
 namespace playtest {
@@ -20,6 +23,13 @@ const Name kScreen("screen", []() -> std::string {
 const Name kToast("toast", []() -> std::string {
   const auto toast = Screens() ? Screens()->GetUIControl<WarningControl>() : nullptr;
   return toast ? toast->MsgProperty.GetValue() : "";
+});
+
+/// The one dialog that a player can reach and whose answer ends the game.
+const MonkeyTaboo kAccountSwitch([](SceneObject& widget) {
+  const DialogView* dialog = widget.GetComponentInParent<DialogView>();
+  return dialog && widget.Name() == "Confirm" &&
+         dialog->ViewModel()->TitleProperty.GetValue() == Localization::Get("账号切换");
 });
 
 const ContentCheck kBindings("bindings", [] {
