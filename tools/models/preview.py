@@ -52,7 +52,7 @@ def battle(stage):
 
 
 def camera_view(mesh, pitch, width=450, height=800):
-    view = raster.lit(mesh, to_sun=(-0.3, 0.8, 0.5), exposure=0.95).at(y=2).transformed(rotation(pitch, 75).T).at(z=96)
+    view = raster.lit(mesh, to_sun=(-0.3, 0.8, 0.5), exposure=0.95).at(y=1).transformed(rotation(pitch, 75).T).at(z=96)
     view = view[view.corners[..., 2].min(axis=1) > 1]
     depth = view.corners[..., 2:]
     view = Mesh(view.corners, view.colours + (HAZE - view.colours) * (1 - np.exp(-((depth / 380) ** 2))), view.glows)
@@ -68,7 +68,7 @@ def map_views(names):
     for index, name in enumerate(names):
         land = MODELS[name]().mesh()
         print(f"{name:28}{len(land):6} triangles")
-        views.append(camera_view(land + battle(index % 3), pitch=(28, 32)[index % 2]))
+        views.append(camera_view(land + battle(index % 3), pitch=(28, 35)[index % 2]))
     return np.hstack(views)
 
 

@@ -41,9 +41,9 @@ SPAWN_DISTANCE = 44
 # Bearings in degrees from +z toward +x. A portrait view is narrow and the tower hides what is straight behind it,
 # so attackers come down four lanes, given as turns from where the camera looks: two beyond the base, two before it.
 VIEW_BEARING = 75
-FAR_LANE, NEAR_LANE, BOSS_LANE = 30, 160, 38
+FAR_LANE, NEAR_LANE, BOSS_LANE = 33, 158, 41
 # Each is also used mirrored.
-FORMATIONS = [[FAR_LANE], [FAR_LANE, -FAR_LANE], [FAR_LANE, -NEAR_LANE], [NEAR_LANE, -NEAR_LANE], [FAR_LANE, -FAR_LANE, NEAR_LANE]]
+FORMATIONS = [[FAR_LANE], [NEAR_LANE, -FAR_LANE], [NEAR_LANE, -NEAR_LANE], [NEAR_LANE, FAR_LANE], [NEAR_LANE, -NEAR_LANE, FAR_LANE]]
 
 
 def chapter_of(level):
@@ -85,8 +85,8 @@ def cast_of(level, rng):
 
 
 def bearings_of(level, wave, rng):
-    known = FORMATIONS[: 1 if level in OPENING_SHARES else 2 + level // 10]
-    return [VIEW_BEARING + lane * (-1) ** wave for lane in rng.choice(known)]
+    formation = FORMATIONS[min(wave, 1)] if level in OPENING_SHARES else rng.choice(FORMATIONS[: 3 + level // 10])
+    return [VIEW_BEARING + lane * (-1) ** wave for lane in formation]
 
 
 def deal_groups(level, budget, rng):

@@ -11,7 +11,7 @@ from kit.terrain import LAYER, Land, blend, distance, noise, ramp
 
 from . import scenery as s
 
-LANES = (45, 105, 235, 275)  # The bearings that the attackers come from.
+LANES = (42, 108, 233, 277)  # The bearings that the attackers come from.
 
 
 def paints(*codes):
@@ -92,13 +92,13 @@ def map_ice():
 
 @model
 def map_desert():
-    tones = paints("a08e74", "b4a282", "c2b391", "cbbf9f")
-    land = Land(2, dunes, colouring(20, tones, paint("a38b70"), paint("756352"), paint("a45c38")))
+    tones = paints("ab9f88", "bdb297", "cac1a5", "d2cbb2")
+    land = Land(2, dunes, colouring(20, tones, paint("b0a085"), paint("74685c"), paint("a45c38")))
     for yaw, radius, size in ((100, 50, 10), (280, 42, 7), (10, 64, 12), (200, 60, 10)):
-        pan = land.pool(yaw, radius, size, paints("b9aa8a", "c8bc9e", "d0c6ab"))
+        pan = land.pool(yaw, radius, size, paints("c2b89c", "d0c9b0", "d9d4be"))
         crazing(land, pan, size, paint("a6957a"))
     cracks(land, 9, 0.5, paints("8f7c64"))
-    tracks(land, LANES, paint("a08d70"))
+    tracks(land, LANES, paint("aa9d84"))
     land.landmark(s.ribcage().scaled(1.2), 68)
     strata = paints("b87446", "a65d3a", "dba771", "c27a48")
     land.landmark(s.butte(strata, land.chance).scaled(1.5), 84, 124)
@@ -116,7 +116,7 @@ def map_desert():
 
 @model
 def map_oasis():
-    tones = paints("3c6e4e", "528552", "6e975a", "8ea468")
+    tones = paints("3f6a50", "527e56", "6a8f5e", "849c6a")
     land = Land(3, terraces(3), colouring(30, tones, paint("8a9c62"), paint("8a7d5c"), paint("1c4a3c")))
     land.cliffs([s.SANDSTONE, s.PALE_STONE], 0.9)
     water = paints("c4b584", "6cc8b8", "2fa4ac", "1c809e")
@@ -161,13 +161,13 @@ def map_magma():
 
 @model
 def map_glacier():
-    tones = paints("1f4560", "2b5a72", "387082", "4b8792")
-    land = Land(5, terraces(5), colouring(50, tones, paint("5b93a0"), paint("1d3348"), paint("0e1238")))
+    tones = paints("1c333c", "27464e", "335a5e", "416c6c")
+    land = Land(5, terraces(5), colouring(50, tones, paint("4d7c7c"), paint("16222c"), paint("120c2a")))
     land.cliffs([s.NIGHT_ICE, s.DEEP_ICE], 0.9)
     for yaw, radius, size in ((62, 76, 11), (255, 46, 6), (170, 58, 12)):
         x, z = land.pool(yaw, radius, size, paints("6fa9b8", "16305a", "0e1e44"), corners=9)
         land.put(s.stones(s.ICE, s.SNOW, land.chance).scaled(1.8, 0.5, 1.8), x, z)
-    cracks(land, 10, 0.6, paints("5a96a6"))
+    cracks(land, 10, 0.6, paints("54868a"))
     cracks(land, 16, 2.0, [paint("2f7f8a"), s.AURORA], nearest=54)
     land.landmark(s.shipwreck().scaled(0.8), 87)
     land.landmark(s.arch(s.ICE, s.SNOW), 200)

@@ -37,7 +37,7 @@ def turret(head, barrel, muzzles, trim=BLUE, cheeks=0.72, kick=0.35, firing=NOTH
 
 def casing(width=1.25, height=1.15, length=2.0, stripe=BLUE):
     sections = [(-0.55, 0.7, 0.7), (-0.4, 1, 1), (-0.05, 1, 1), (0.12, 1, 1), (0.45, 0.75, 0.7)]
-    return hull([(z * length, w * width, h * height, 0) for z, w, h in sections], [STEEL, WHITE, stripe, WHITE])
+    return hull([(z * length, w * width, h * height, 0) for z, w, h in sections], [SILVER, WHITE, stripe, WHITE])
 
 
 def ring(radius, width, colour, z):
@@ -53,8 +53,11 @@ def turret_main_cannon():
     head = join(
         hull(
             [(-1.35, 1.8, 0.7, 0), (-1.0, 2.5, 1.1, -0.05), (0.3, 2.5, 1.15, -0.05), (1.2, 1.7, 0.55, -0.2)],
-            [STEEL, WHITE, WHITE],
+            WHITE,
         ),
+        # The default view mostly sees its back.
+        block(1.5, 0.42, 0.2, BLUE, bevel=0.06).at(z=-1.4),
+        block(0.26, 0.2, 0.1, CYAN).row(3, x=0.42).at(z=-1.5),
         block(0.5, 0.2, 1.5, BLUE, bevel=0.08).at(0, 0.56, -0.3),
         lathe([(0.3, 0.5), (0.3, 0.66), (0.3, 0.78), (0.36, 0.8), (0.2, 0.92)], [NAVY, CYAN, WHITE, WHITE], 6).at(
             0.55, 0, -0.6
