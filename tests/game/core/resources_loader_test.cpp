@@ -100,7 +100,7 @@ TEST_F(Pools, AWreckBreaksEachTimeAndNeverShowsWhole) {
   ResourcesLoader::AddResourceToPool(wreck->Prototype(), "Wreck");
   for (int death = 0; death < 2; ++death) {
     const int before = Debris::LivingCount();
-    ResourcesLoader::ExplodeObjectByName("Wreck", kUp, nullptr);
+    ResourcesLoader::ExplodeObjectByName("Wreck", kUp, nullptr, 8);
     EXPECT_GT(Debris::LivingCount(), before);
     EXPECT_FALSE(SceneObject::FindComponent<RigidBody>());
     Loop::RunFrames(2);

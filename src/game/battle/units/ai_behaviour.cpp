@@ -1,10 +1,10 @@
 #include "game/battle/units/ai_behaviour.h"
 
-#include "game/battle/scene/weapons/hit_event.h"
-#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/weapons/hit_event.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/ai/death_states.h"
 #include "game/battle/units/ai/idle_states.h"
 #include "game/battle/units/i_hero.h"
@@ -143,7 +143,8 @@ void AIBehaviour::ExplodeSelf() {
 }
 
 void AIBehaviour::BattleTimeScaleChange() {
-  if (Animator) Animator->Speed = OriginAnimatorSpeed * (1 + Fightable->SpeedPerAdd) * BattleSceneBehaviour::TimeScale();
+  if (Animator)
+    Animator->Speed = OriginAnimatorSpeed * (1 + Fightable->SpeedPerAdd) * BattleSceneBehaviour::TimeScale();
 }
 
 void AIBehaviour::SetKinematic(bool value) {
@@ -163,7 +164,8 @@ bool TurnTowards(SceneObject& object, Vector3 direction, float step) {
 
 bool AIBehaviour::RotateTo(Vector3 targetPosition, float speed) {
   if (speed == 0) speed = Fightable->RealAngularSpeed();
-  const bool isDone = TurnTowards(*Owner(), targetPosition - Position(), speed * BattleSceneBehaviour::FixedDeltaTime());
+  const bool isDone =
+      TurnTowards(*Owner(), targetPosition - Position(), speed * BattleSceneBehaviour::FixedDeltaTime());
   const Vector3 angles = Owner()->LocalEulerAngles();
   Owner()->SetLocalEulerAngles({m_ForceLocalXAngleToZero ? 0 : angles.x, angles.y, 0});
   return isDone;

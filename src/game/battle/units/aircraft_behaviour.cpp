@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "game/battle/scene/weapons/hit_event.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/hp_adapter.h"
+#include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/units/ai/death_states.h"
 #include "game/battle/units/ai/idle_states.h"
 #include "game/battle/units/ai/move_states.h"

@@ -1,9 +1,9 @@
 #include "game/battle/units/armer_behaviour.h"
 
-#include "game/battle/scene/buffs/battle_buff_mgr.h"
-#include "game/battle/scene/buffs/self_destruction_buff.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/buffs/battle_buff_mgr.h"
+#include "game/battle/scene/buffs/self_destruction_buff.h"
 #include "game/battle/units/ai/atk_states.h"
 #include "game/battle/units/ai/defend_states.h"
 #include "game/battle/units/ai/move_states.h"

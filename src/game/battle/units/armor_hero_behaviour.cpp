@@ -1,7 +1,7 @@
 #include "game/battle/units/armor_hero_behaviour.h"
 
-#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "engine/animation/animator.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/ai/atk_states.h"
 #include "game/battle/units/ai/idle_states.h"
 

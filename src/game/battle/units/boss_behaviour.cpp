@@ -1,8 +1,8 @@
 #include "game/battle/units/boss_behaviour.h"
 
+#include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/scene/weapons/weapon_behaviour.h"
-#include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/units/ai/idle_states.h"
 #include "game/battle/units/ai/ring_states.h"
 #include "game/battle/units/warn_once.h"

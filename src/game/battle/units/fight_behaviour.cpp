@@ -1,17 +1,17 @@
 /// A unit's life: its entry into the battle, the hits that it takes, and its end.
 #include "game/battle/units/fight_behaviour.h"
 
-#include "game/battle/scene/buffs/battle_buff_mgr.h"
-#include "game/battle/scene/weapons/hit_event.h"
-#include "game/battle/scene/buffs/shield_buff.h"
-#include "game/battle/scene/skills/battle_skill_mgr.h"
 #include "engine/animation/debris.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/born_group.h"
+#include "game/battle/scene/buffs/battle_buff_mgr.h"
+#include "game/battle/scene/buffs/shield_buff.h"
 #include "game/battle/scene/hp_adapter.h"
+#include "game/battle/scene/skills/battle_skill_mgr.h"
+#include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/units/ai/atk_states.h"
 #include "game/battle/units/ai/idle_states.h"
 #include "game/battle/units/ai/move_states.h"
@@ -178,12 +178,14 @@ void FightBehaviour::ExplodeSelf() {
   if (Fightable->ExplodePath.empty()) {
     Debris::Shatter(*Owner(), Fightable->ExplodeFragment);
   } else {
-    ResourcesLoader::ExplodeObjectByName(Fightable->ExplodePath, Position(), GetComponent<RigidBody>());
+    ResourcesLoader::ExplodeObjectByName(Fightable->ExplodePath, Position(), GetComponent<RigidBody>(),
+                                         Fightable->ExplodeFragment);
   }
 }
 
 void FightBehaviour::KilledBy(FightBehaviour* fightBehaviour) {
-  if (auto* hero = dynamic_cast<IHero*>(fightBehaviour)) hero->AddEnergy(Fightable->Energy, HeroEnergyAddTypeEnum::Kill);
+  if (auto* hero = dynamic_cast<IHero*>(fightBehaviour))
+    hero->AddEnergy(Fightable->Energy, HeroEnergyAddTypeEnum::Kill);
   if (auto* mainTurret = dynamic_cast<MainTurretBehaviour*>(fightBehaviour)) {
     if (const auto monster = std::dynamic_pointer_cast<JsonClass::Monster>(Fightable)) {
       mainTurret->OnKillMonster(monster, Position());

@@ -1,9 +1,9 @@
 /// What is shown about a unit: its health bar, its damage numbers and the marker of homing missiles.
-#include "game/battle/units/projectiles/missiles.h"
 #include "engine/ui/image.h"
 #include "game/battle/scene/damage_adapter.h"
 #include "game/battle/scene/hp_adapter.h"
 #include "game/battle/units/fight_behaviour.h"
+#include "game/battle/units/projectiles/missiles.h"
 #include "game/config/combat/fightable.h"
 #include "game/core/assets/resources_loader.h"
 #include "game/core/common_define.h"
@@ -74,12 +74,14 @@ void FightBehaviour::RemoveDamageText(DamageAdapter* damageAdapter) { std::erase
 
 void FightBehaviour::SetBeTracked(AmmoMissileBehaviour* missile) {
   m_AmmoMissiles.emplace_back(missile);
-  if (!m_BeTrackedEffect) m_BeTrackedEffect = ResourcesLoader::RentGameObject(kLockOnMarker, SelfCenterAnchorTransform.Get());
+  if (!m_BeTrackedEffect)
+    m_BeTrackedEffect = ResourcesLoader::RentGameObject(kLockOnMarker, SelfCenterAnchorTransform.Get());
 }
 
 void FightBehaviour::RemoveBeTrack(AmmoMissileBehaviour* missile) {
   std::erase_if(m_AmmoMissiles, [&](const Handle<AmmoMissileBehaviour>& other) { return !other || other == missile; });
-  if (m_AmmoMissiles.empty()) ResourcesLoader::ReturnGameObject(kLockOnMarker, std::exchange(m_BeTrackedEffect, nullptr));
+  if (m_AmmoMissiles.empty())
+    ResourcesLoader::ReturnGameObject(kLockOnMarker, std::exchange(m_BeTrackedEffect, nullptr));
 }
 
 }  // namespace game

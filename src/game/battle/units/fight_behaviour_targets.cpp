@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/physics/physics.h"
 #include "game/battle/scene/buffs/battle_buff_mgr.h"
 #include "game/battle/scene/buffs/status_buffs.h"
 #include "game/battle/scene/weapons/weapon_behaviour.h"
-#include "engine/physics/physics.h"
 #include "game/battle/units/battle_layers.h"
 #include "game/battle/units/fight_behaviour.h"
 #include "game/config/combat/fightable.h"
@@ -31,7 +31,9 @@ bool FightBehaviour::CanBeFind(bool ignoreBattleRange) const {
   return !IsAttacker() || ignoreBattleRange || DistanceTo(kZero) <= Setting::Instance()->CombatCircleRange;
 }
 
-bool FightBehaviour::InAtkRange(const FightBehaviour* target) const { return Fightable->InAtkRange(DistanceTo(target)); }
+bool FightBehaviour::InAtkRange(const FightBehaviour* target) const {
+  return Fightable->InAtkRange(DistanceTo(target));
+}
 
 bool FightBehaviour::CheckCanAttackTarget(float dis) const {
   if (TargetIsNullOrDie()) return false;

@@ -1,9 +1,9 @@
 /// The energy and the death that all heroes share.
-#include "game/battle/scene/skills/battle_skill.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/hp_adapter.h"
+#include "game/battle/scene/skills/battle_skill.h"
 #include "game/battle/units/ai/death_states.h"
 #include "game/battle/units/aircraft_behaviour.h"
 #include "game/battle/units/boss_behaviour.h"

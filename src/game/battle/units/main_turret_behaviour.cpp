@@ -1,11 +1,11 @@
 #include "game/battle/units/main_turret_behaviour.h"
 
-#include "game/battle/scene/skills/player_trigger_skill.h"
-#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/skills/player_trigger_skill.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/battle_layers.h"
 #include "game/config/combat/skill.h"
 #include "game/config/combat/turret.h"

@@ -1,11 +1,11 @@
 #include "game/battle/units/monster_behaviour.h"
 
-#include "game/battle/scene/weapons/hit_event.h"
-#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/player_base_behaviour.h"
+#include "game/battle/scene/weapons/hit_event.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/ai/atk_states.h"
 #include "game/battle/units/ai/defend_states.h"
 #include "game/battle/units/ai/stiff_state.h"
@@ -78,7 +78,8 @@ void MonsterBehaviour::PushStaggeredNeighbour(engine::Collider& other) {
   const auto neighbour = other.GetComponent<MonsterBehaviour>();
   if (!neighbour || neighbour->IsDie || !neighbour->StateAs<StiffState>()) return;
   const Vector3 point = other.ClosestPoint(Center());
-  neighbour->SwithState(std::make_shared<StiffState>(HitEvent(neighbour, {}, ZVInt::Zero, point, point - Center(), power)));
+  neighbour->SwithState(
+      std::make_shared<StiffState>(HitEvent(neighbour, {}, ZVInt::Zero, point, point - Center(), power)));
 }
 
 void MonsterBehaviour::BattleTimeScaleChange() {

@@ -73,7 +73,7 @@ class ResourcesLoader {
   static void RentSoundAndEffect(const std::string& sound, const std::string& effect, Vector3 position,
                                  Quaternion rotation = kNoRotation, SceneObject* parent = nullptr);
   /// Rents a breakable model and shatters it, moving as the dying unit's body did.
-  static void ExplodeObjectByName(const std::string& path, Vector3 position, const RigidBody* body);
+  static void ExplodeObjectByName(const std::string& path, Vector3 position, const RigidBody* body, int fragments);
 
   /// Activates the object, and starts its particles and its trail afresh.
   static void SetParticle(SceneObject* object);

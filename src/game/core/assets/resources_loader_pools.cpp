@@ -148,8 +148,8 @@ void ResourcesLoader::RentSoundAndEffect(const std::string& sound, const std::st
   RentEffect(effect, position, rotation, parent);
 }
 
-void ResourcesLoader::ExplodeObjectByName(const std::string& path, Vector3 position, const RigidBody* body) {
-  constexpr int kFragments = 8;
+void ResourcesLoader::ExplodeObjectByName(const std::string& path, Vector3 position, const RigidBody* body,
+                                          int fragments) {
   const auto wreck = RentGameObject(path, position, kNoRotation);
   if (!wreck) return;
   const auto wreckBody = wreck->GetOrAddComponent<RigidBody>();
@@ -159,7 +159,7 @@ void ResourcesLoader::ExplodeObjectByName(const std::string& path, Vector3 posit
     wreckBody->AngularDrag = body->AngularDrag;
     wreckBody->SetVelocity(body->Velocity());
   }
-  Debris::Shatter(*wreck, kFragments);
+  Debris::Shatter(*wreck, fragments);
   // The fragments are objects of their own, and the whole model is inactive until it is rented again.
   ReturnGameObject(path, wreck);
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/battle/scene/skills/target_pickers.h"
 #include "engine/navigation/navigation.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/player_base_behaviour.h"
+#include "game/battle/scene/skills/target_pickers.h"
 #include "game/battle/units/warn_once.h"
 #include "game/config/combat/monster.h"
 #include "game/core/setting.h"
@@ -56,7 +56,8 @@ FightBehaviour* AIState::FindTargetOrBase() {
 
 const AIState::Units& AIState::FindTargets(FindTargetType findTargetType, float range) {
   m_CacheTargets.clear();
-  for (const auto& found : GetEnemyListInRange(findTargetType, range)) m_CacheTargets.push_back(EnemyList()[found.Index]);
+  for (const auto& found : GetEnemyListInRange(findTargetType, range))
+    m_CacheTargets.push_back(EnemyList()[found.Index]);
   return m_CacheTargets;
 }
 
@@ -67,12 +68,15 @@ const AIState::Candidates& AIState::GetEnemyListInRange(FindTargetType findTarge
     const FightBehaviour* enemy = enemies[index];
     if (!enemy || PriorityOf(*enemy) < 0) continue;
     TargetIndexAndDisInfo info{index};
-    if (CheckCanAttack(*enemy, findTargetType, range, info.Dis, info.DistanceToZero)) m_FieldTypeTargetList.push_back(info);
+    if (CheckCanAttack(*enemy, findTargetType, range, info.Dis, info.DistanceToZero))
+      m_FieldTypeTargetList.push_back(info);
   }
   return m_FieldTypeTargetList;
 }
 
-int AIState::PriorityOf(const FightBehaviour& enemy) const { return Fightable->FindIndex(enemy.Fightable->PrioritySid); }
+int AIState::PriorityOf(const FightBehaviour& enemy) const {
+  return Fightable->FindIndex(enemy.Fightable->PrioritySid);
+}
 
 AIState::Candidates AIState::GetMaxPriorityTargets(const Candidates& candidates) const {
   Candidates best;

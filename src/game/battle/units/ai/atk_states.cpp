@@ -7,7 +7,9 @@ namespace game {
 namespace {
 
 /// Within the unit's attack range, and within its firing arc.
-bool CanReachTarget(AIBehaviour& unit) { return unit.InAtkRange(unit.Target) && unit.InAtkAngle(unit.Target->Center()); }
+bool CanReachTarget(AIBehaviour& unit) {
+  return unit.InAtkRange(unit.Target) && unit.InAtkAngle(unit.Target->Center());
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ bool AtkState::HasLineOfFire(float dis) {
   constexpr float kMinSquaredMove = 0.01f;
   const Vector3 own = Holder->Center();
   const Vector3 target = Holder->Target->Center();
-  if (LengthSquared(own - m_LastPosition) + LengthSquared(target - m_TargetLastPosition) <= kMinSquaredMove) return true;
+  if (LengthSquared(own - m_LastPosition) + LengthSquared(target - m_TargetLastPosition) <= kMinSquaredMove)
+    return true;
   if (!Holder->CheckCanAttackTarget(dis)) return false;
   m_LastPosition = own;
   m_TargetLastPosition = target;
@@ -79,7 +82,8 @@ void TurretState::OnExit() {
 }
 
 AIStatePtr PillboxState::OnStep() {
-  if (Holder->TargetIsNullOrDie() || !CanReachTarget(*Holder)) Holder->SetTarget(FindTarget(FindTargetType::UseAtkRange));
+  if (Holder->TargetIsNullOrDie() || !CanReachTarget(*Holder))
+    Holder->SetTarget(FindTarget(FindTargetType::UseAtkRange));
   Holder->AllowFire(!Holder->TargetIsNullOrDie());
   return Stay();
 }

@@ -1,7 +1,7 @@
 #include "game/battle/units/ai/hero_states.h"
 
-#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/individual_hero_behaviour.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/battle/units/ai/idle_states.h"
 
-#include "game/battle/scene/buffs/battle_buff_mgr.h"
-#include "game/battle/scene/buffs/self_destruction_buff.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/buffs/battle_buff_mgr.h"
+#include "game/battle/scene/buffs/self_destruction_buff.h"
 #include "game/battle/units/ai/air_states.h"
 #include "game/battle/units/ai/move_states.h"
 #include "game/battle/units/i_hero.h"

@@ -1,10 +1,10 @@
 #include "game/battle/units/ai/move_states.h"
 
-#include "game/battle/scene/buffs/battle_buff_mgr.h"
-#include "game/battle/scene/buffs/self_destruction_buff.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/buffs/battle_buff_mgr.h"
+#include "game/battle/scene/buffs/self_destruction_buff.h"
 #include "game/battle/units/aircraft_behaviour.h"
 #include "game/battle/units/monster_behaviour.h"
 #include "game/config/combat/monster.h"
@@ -175,7 +175,8 @@ void IndividualHeroMoveState::FindWay() {
 }
 
 std::optional<float> IndividualHeroMoveState::CheckInAlertRange() {
-  if (Holder->TargetIsNullOrDie() || Holder->Target->DistanceTo(kZero) > m_Range + Fightable->Range) return std::nullopt;
+  if (Holder->TargetIsNullOrDie() || Holder->Target->DistanceTo(kZero) > m_Range + Fightable->Range)
+    return std::nullopt;
   return Holder->DistanceToTarget();
 }
 

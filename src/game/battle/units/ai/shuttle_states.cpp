@@ -1,7 +1,7 @@
 #include "game/battle/units/ai/shuttle_states.h"
 
-#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/hero_aircraft_behaviour.h"
 #include "game/config/combat/fightable.h"
 #include "game/core/brevik_debug.h"
@@ -96,7 +96,9 @@ void HeroShuttleState::OnEnter(AIBehaviour* holder) {
   m_FlyHeight = ScatteredFlyHeight(*Fightable);
 }
 
-Vector3 HeroShuttleState::GetTargetPosition() const { return WithHeight(ShuttleState::GetTargetPosition(), m_FlyHeight); }
+Vector3 HeroShuttleState::GetTargetPosition() const {
+  return WithHeight(ShuttleState::GetTargetPosition(), m_FlyHeight);
+}
 
 HeroAirMoveState::HeroAirMoveState() {
   AnimatorState = game::AnimatorState::Move;

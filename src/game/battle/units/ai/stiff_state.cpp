@@ -1,9 +1,9 @@
 #include "game/battle/units/ai/stiff_state.h"
 
-#include "game/battle/scene/weapons/hit_event.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/units/monster_behaviour.h"
 #include "game/core/setting.h"
 
