@@ -1,5 +1,6 @@
 /// The player's side of a script: resources, the level, the save, and short cuts to them.
 #include "game/config/records.h"
+#include "game/core/messenger.h"
 #include "game/core/tool_kit.h"
 #include "game/player/player.h"
 #include "game/player/save/zv_save_data.h"
@@ -66,7 +67,31 @@ void Give(const Arguments& arguments) {
   award->GetAward(arguments.Integer(1));
 }
 
+void RaiseTurret(JsonClass::Turret& turret, int level) {
+  turret.SetLevel(std::max(level, turret.Level));
+  while (turret.NeedStarUp()) turret.StarUp(false);
+}
+
+/// A side turret's rank counts as that many levels.
+void Fortify(const Arguments& arguments) {
+  const int level = arguments.Integer(0);
+  JsonClass::PlayerBase& base = *StartedPlayer().CurretPlayerBase;
+  base.StarLevel = arguments.Integer(1);
+  RaiseTurret(*base.MainTurret(), level);
+  base.SetLevel(level);
+  for (const auto& position : SampleFactory::TurretUnlockSampleFactory) {
+    if (position->MainLevel > level) continue;
+    const auto turret = SampleFactory::TurretSampleFactory.Get(position->TurretSid);
+    StartedPlayer().SetCoin(turret->IsUnlocked() ? ZVInt::Zero : turret->UnlockCost() * 2.0, true);
+    base.UnlockTurret(turret, false);
+    RaiseTurret(*turret, level - turret->UnLockLevel + 1);
+  }
+  Messenger::Broadcast(EGameEvent::E_RefreshPlayerBase);
+  RunFrames(1);
+}
+
 const Word kGive("give", "WHAT COUNT", &Give);
+const Word kFortify("fortify", "LEVEL STARS", &Fortify);
 
 const Name kNames[] = {
     {"coins", &Coins},

@@ -20,7 +20,9 @@ HERO_STARS = 30
 HERO_HALO = 1.05  # On every second star; the best heroes have none and grow faster themselves.
 BEST_QUALITY = 5
 
-TALENT_PRICES = range(10, 101, 2)
+FIRST_TALENT_PRICE = 10
+TALENT_PRICE_STEP = 2
+TOP_TALENT_PRICE = 100
 
 HALO_FIELDS = {1: "AmmoAtk", 2: "LaserAtk", 3: "MissileAtk", 4: "MainAtk"}
 MAIN_HALO_TYPE = 4
@@ -92,4 +94,6 @@ def star_rows():
 
 
 def talent_cost_rows():
-    return [dict(Sid=draw, Cost=price) for draw, price in enumerate(TALENT_PRICES, 1)]
+    """A row for every draw there can be: past the last row, the skill tab's badge takes a draw to be free."""
+    draws = sum(talent["MaxLevel"] for talent in table("Talent").values())
+    return [dict(Sid=draw + 1, Cost=min(FIRST_TALENT_PRICE + TALENT_PRICE_STEP * draw, TOP_TALENT_PRICE)) for draw in range(draws)]

@@ -267,6 +267,22 @@ TEST_F(ProjectileTest, RingsOfChildrenRepeatAndSkipAngles) {
             ToolKit::ConvertToK(shooter.Fightable->RealAtk() * child.Damage, 1));
 }
 
+TEST_F(ProjectileTest, TheHowitzerHitsThroughoutItsRange) {
+  constexpr int kHowitzer = 1401;
+  constexpr int kLastStar = 10;
+  const float range = SampleFactory::TurretSampleFactory.At(kHowitzer).GetRangeByStarLevel(kLastStar);
+  Dummy& enemy = Enemy(kZero);
+  Dummy& shooter = Shooter(kHowitzer, &enemy);
+  for (float distance = range; distance > 10; distance -= 2) {
+    enemy.Owner()->SetPosition({0, 2, distance});
+    enemy.Hits.clear();
+    shooter.Mount().Owner()->LookAt(enemy.Center());
+    Launch(shooter);
+    Run(3);
+    EXPECT_FALSE(enemy.Hits.empty()) << distance;
+  }
+}
+
 TEST_F(ProjectileTest, AClusterThatHasExplodedDoesNotSplit) {
   Dummy& shooter = Shooter(901, &Enemy({0, 15, 0}));
   shooter.Mount().Weapon->RotateDelay = -1;
