@@ -27,6 +27,7 @@ add_dependencies(playtest content)
 
 add_test(NAME Content.IsSound COMMAND playtest --check-content)
 add_test(NAME Playtest.ReportsTruly COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/playtest_test.py $<TARGET_FILE:playtest>)
+add_test(NAME Playtest.Repeats COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/repeatable_test.py $<TARGET_FILE:playtest>)
 add_test(NAME Models.AreSound COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/models_test.py)
 add_test(NAME Sounds.AreClean COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/sounds_test.py ${CMAKE_SOURCE_DIR}/build/assets)
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)

@@ -1,9 +1,12 @@
 /// What scripts can ask about screens, and the check of their bindings.
+#include "playtest/screen_words.h"
+
 #include "game/core/text/localization.h"
 #include "game/ui/framework/binding/binding_check.h"
 #include "game/ui/framework/dialog.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/warning.h"
+#include "game/ui/screens/home/main_screen.h"
 #include "playtest/content_checks.h"
 #include "playtest/hand.h"
 #include "playtest/playtest.h"
@@ -39,4 +42,9 @@ const ContentCheck kBindings("bindings", [] {
 });
 
 }  // namespace
+
+std::shared_ptr<MainScreenControl> MainScreen() {
+  return Screens() ? Screens()->GetUIControl<MainScreenControl>() : nullptr;
+}
+
 }  // namespace playtest

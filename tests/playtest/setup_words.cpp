@@ -6,6 +6,7 @@
 #include "game/ui/screens/home/main_screen.h"
 #include "playtest/opener.h"
 #include "playtest/playtest.h"
+#include "playtest/screen_words.h"
 
 namespace playtest {
 namespace {
@@ -18,11 +19,6 @@ constexpr float kSettleSeconds = 0.4f;
 std::map<std::string, Opener::MakeRecord>& Openers() {
   static std::map<std::string, Opener::MakeRecord> openers;
   return openers;
-}
-
-std::shared_ptr<MainScreenControl> MainScreen() {
-  const UIManager* screens = SceneObject::FindComponent<UIManager>();
-  return screens ? screens->GetUIControl<MainScreenControl>() : nullptr;
 }
 
 void AwaitMainScreen() {

@@ -22,8 +22,11 @@ FULL_CROWD_LEVEL = 80  # ... from this level on.
 BOSS_EVERY = 5
 ESCORT_SHARE = 0.6
 BOSS_TIME = 7
-OPENING_BOSS_STRENGTH = {5: 0.6, 10: 0.8}
-CHAPTER_BOSS_STRENGTH = 1.25
+OPENING_BOSS_STRENGTH = {5: 0.6, 10: 1.3}
+# Of life and attack alike. It eases, as the coins from the first tasks run out ...
+BOSS_STRENGTH = (2.2, 1.7)
+SETTLED_BOSS_LEVEL = 60  # ... by this level.
+CHAPTER_BOSS_STRENGTH = 1.15  # On top of that.
 
 # The level on which each monster and boss is first met.
 MONSTER_DEBUTS = {
@@ -111,6 +114,15 @@ def boss_of(level):
     return BOSS_DEBUTS.get(level, met[(level // BOSS_EVERY - 1) % len(met)])
 
 
+def ramp(level, first, last, last_level):
+    return first + (last - first) * min((level - 1) / (last_level - 1), 1)
+
+
+def boss_strength(level):
+    strength = ramp(level, *BOSS_STRENGTH, SETTLED_BOSS_LEVEL) * (CHAPTER_BOSS_STRENGTH if ends_chapter(level) else 1)
+    return OPENING_BOSS_STRENGTH.get(level, round(strength, 3))
+
+
 def wave_text(groups):
     entries = []
     for time, bearing, sid, count in sorted(groups):
@@ -138,7 +150,7 @@ def boss_awards(level):
 def level_row(level):
     rng = random.Random(level)
     is_boss = level % BOSS_EVERY == 0
-    crowd = 1 + (FULL_CROWD - 1) * min((level - 1) / (FULL_CROWD_LEVEL - 1), 1)
+    crowd = ramp(level, 1, FULL_CROWD, FULL_CROWD_LEVEL)
     share = ESCORT_SHARE if is_boss else OPENING_SHARES.get(level, 1)
     groups = deal_groups(level, LIFE_BUDGET * share * crowd, rng)
     # The opening levels pay as full ones do, so that the first upgrades come quickly.
@@ -147,7 +159,7 @@ def level_row(level):
                LifeFactor=round(1 / crowd, 3), AttackFactor=round(1 / crowd, 3), CoinFactor=coin_factor)
     if is_boss:
         groups.append((BOSS_TIME, VIEW_BEARING + BOSS_LANE, boss_of(level), 1))
-        strength = OPENING_BOSS_STRENGTH.get(level, CHAPTER_BOSS_STRENGTH if ends_chapter(level) else 1)
+        strength = boss_strength(level)
         row |= dict(BossLifeFactor=strength, BossAttackFactor=strength) | boss_awards(level)
     coins = sum(monster(sid)["AwardCoin"] * count for _, _, sid, count in groups)
     return row | dict(AwardCoin=round(coins * coin_factor), NPC=wave_text(groups))

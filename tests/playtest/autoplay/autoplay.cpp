@@ -9,6 +9,7 @@
 #include "playtest/autoplay/fighting.h"
 #include "playtest/autoplay/screens.h"
 #include "playtest/playtest.h"
+#include "playtest/tutorial_words.h"
 
 namespace playtest::autoplay {
 namespace {
@@ -52,6 +53,7 @@ class AutoPlayer {
     RunFrames(1);
     if (Loop::IsQuitRequested()) throw Failure("expected the game to be running, found that it has quit");
     CheckForStall();
+    if (FollowFingerOnce()) return;
     if (!IsWayClear()) return ClearWay();
     KeepDiary();
     if (IsFightingBoss()) {

@@ -5,9 +5,12 @@
 #include "game/player/services/hero_manager.h"
 #include "game/player/services/turret_manager.h"
 #include "game/tutorial/guide_behaviour.h"
+#include "game/ui/screens/battle/award.h"
 #include "game/ui/screens/battle/battlefield.h"
 #include "game/ui/screens/home/main_task.h"
 #include "game/ui/screens/home/mission.h"
+#include "game/ui/screens/home/store.h"
+#include "game/ui/screens/home/store_items.h"
 #include "game/ui/screens/progression/hero_detail.h"
 #include "game/ui/screens/progression/hero_edit.h"
 #include "game/ui/screens/progression/skill_edit.h"
@@ -132,10 +135,21 @@ bool Collect() {
          (tab.HasMissionProperty && ClaimTask(FunctionEnum::Mission, "ToMission", TypeOf<MissionControl>()));
 }
 
+/// Diamonds go on crates.
+bool BuyCrate() {
+  const auto isAffordable = [](const JsonClass::Box& box) {
+    return box.BoxType() == BoxType::Diamond && !box.IsRandom && box.Price <= Player::Instance()->Diamond();
+  };
+  if (!IsOpen(Shop) || !SampleFactory::BoxSampleFactory.Find(isAffordable) || !GoToTab(Shop)) return false;
+  const auto crate = FindRow<StoreBoxItem>(Tab<StoreControl>(Shop),
+                                           [&](const StoreBoxItem& row) { return isAffordable(*row.BoxData); });
+  return crate && Press(*crate, "OnClickItem") && AwaitScreen(TypeOf<AwardControl>());
+}
+
 }  // namespace
 
 bool RunErrand() {
-  return Collect() || AdvanceBase() || ImproveTurret() || ImproveSkills() || ImproveHeroes() || DrawTalent();
+  return Collect() || AdvanceBase() || ImproveTurret() || ImproveSkills() || ImproveHeroes() || DrawTalent() || BuyCrate();
 }
 
 }  // namespace playtest::autoplay

@@ -44,11 +44,6 @@ SceneObject& TabButton(BottomButtonType type) {
 
 }  // namespace
 
-std::shared_ptr<MainScreenControl> MainScreen() {
-  const UIManager* screens = SceneObject::FindComponent<UIManager>();
-  return screens ? screens->GetUIControl<MainScreenControl>() : nullptr;
-}
-
 bool TapRow(const ViewBind::Context& row) { return row.itemObject && TryTap(*row.itemObject); }
 
 bool Press(const ViewBind::Context& row, std::string_view command) {

@@ -7,13 +7,11 @@
 #include "game/ui/framework/binding/data_context.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/home/main_screen.h"
+#include "playtest/screen_words.h"
 
 namespace playtest::autoplay {
 
 using namespace game;
-
-/// Null until the main screen has been shown.
-std::shared_ptr<MainScreenControl> MainScreen();
 
 template <class Control>
 Control& Tab(BottomButtonType type) {
@@ -42,7 +40,7 @@ bool GoToTab(BottomButtonType type);
 
 /// Nothing lies over the main screen.
 bool IsWayClear();
-/// One step towards that: does what the tutorial asks, takes what a pop-up gives for nothing, or closes it.
+/// One step towards that: takes what a pop-up gives for nothing, or closes it.
 void ClearWay();
 
 }  // namespace playtest::autoplay
