@@ -22,7 +22,7 @@ FULL_CROWD_LEVEL = 80  # ... from this level on.
 BOSS_EVERY = 5
 ESCORT_SHARE = 0.6
 BOSS_TIME = 7
-OPENING_BOSS_STRENGTH = {5: 0.6, 10: 1.3}
+OPENING_BOSS_STRENGTH = {5: 0.6, 10: 1.3, 20: 3}
 # Of life and attack alike. It eases, as the coins from the first tasks run out ...
 BOSS_STRENGTH = (2.2, 1.7)
 SETTLED_BOSS_LEVEL = 60  # ... by this level.
