@@ -22,6 +22,14 @@ const BeforeEachFrame kShareClock([] {
   if (sharedClock) *sharedClock = WallClock::UniversalMs();
 });
 
+/// The seconds for which the game stays closed; nothing for any other line.
+std::optional<int> ParseRestart(std::string_view line) {
+  constexpr std::string_view kWord = "restart";
+  line = Trim(line);
+  if (!line.starts_with(kWord)) return std::nullopt;
+  return line == kWord ? 1 : Parse<int>(Trim(line.substr(kWord.size())));
+}
+
 int RunLines(const std::string& lines, const std::string& scriptName) {
   std::istringstream text(lines);
   return RunScript(text, scriptName);
@@ -40,8 +48,7 @@ int RunInChild(const std::string& lines, const std::string& scriptName) {
   if (child < 0 || waitpid(child, &status, 0) < 0) throw Unusable("a run could not be started");
   if (!WIFEXITED(status)) throw Failure("expected a run to end, found that it crashed");
 
-  constexpr std::int64_t kMillisecondsBetweenRuns = 1000;
-  WallClock::Set(*clock + kMillisecondsBetweenRuns, WallClock::ZoneOffset());
+  WallClock::Set(*clock, WallClock::ZoneOffset());
   munmap(memory, sizeof *clock);
   return WEXITSTATUS(status);
 }
@@ -53,11 +60,13 @@ int RunScriptWithRestarts(std::istream& text, const std::string& scriptName) {
   std::size_t lineNumber = 0;
   for (std::string line; std::getline(text, line);) {
     ++lineNumber;
-    if (Trim(line) != "restart") {
+    const std::optional<int> closedSeconds = ParseRestart(line);
+    if (!closedSeconds) {
       run += line + '\n';
       continue;
     }
     if (const int status = RunInChild(run, scriptName); status != kPassed) return status;
+    WallClock::Move(*closedSeconds * std::int64_t{1000});
     run.assign(lineNumber, '\n');  // Keeps the line numbers of messages true.
   }
   return RunLines(run, scriptName);

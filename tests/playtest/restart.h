@@ -6,7 +6,7 @@
 
 namespace playtest {
 
-/// A line `restart` ends one run and begins the next, on the same data folder and with the wall clock running on.
+/// A line `restart [SECONDS]` ends one run and begins the next, on the same data folder and with the wall clock running on.
 /// Answers the exit status of the first run that does not pass, or of the last.
 int RunScriptWithRestarts(std::istream& text, const std::string& scriptName);
 

@@ -5,6 +5,7 @@
 #include "game/core/messenger.h"
 #include "game/player/services/pve_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/view_manager.h"
 #include "game/ui/screens/battle/award.h"
 #include "game/ui/screens/battle/award_list_item.h"
 #include "game/ui/screens/home/main_screen.h"
@@ -34,8 +35,12 @@ void BattleSceneBehaviour::ShowAward() {
     Award(CurPVEData->ChapterSid, next ? next->ChapterSid : beaten.ChapterSid);
     return;
   }
-  const bool nothingPending = levels.BossAwardState == BossAwardStateEnum::None && AwardUnlockQueue.empty();
-  if (nothingPending && BattleOver && PlayerBaseBehaviour::Ready) Messenger::Broadcast(EGameEvent::E_EnterLevel, m_Win);
+  if (levels.BossAwardState != BossAwardStateEnum::None || !BattleOver || !PlayerBaseBehaviour::Ready) return;
+  if (AwardUnlockQueue.empty()) {
+    Messenger::Broadcast(EGameEvent::E_EnterLevel, m_Win);
+  } else if (ViewManager::Instance()->CanPop) {
+    ShowUnlockView();  // No pop-up is open whose closing would.
+  }
 }
 
 void BattleSceneBehaviour::Award(int oldChapterSid, int newChapterSid, bool test) {
@@ -89,17 +94,22 @@ void BattleSceneBehaviour::GetExtraAward() {
 }
 
 void BattleSceneBehaviour::ShowUnlockView() {
+  if (UIManager::Instance()->IsOpening(&TypeOf<TurretUnlockControl>())) return;  // Its closing asks again.
   if (!AwardUnlockQueue.empty()) {
     const auto unlocked = std::make_shared<UITurretUnlockShowParameter>(AwardUnlockQueue.front());
     AwardUnlockQueue.pop_front();
     UIManager::Instance()->Enter<TurretUnlockControl>(unlocked);
     return;
   }
-  if (!WorldMapShowParameter || WorldMapShowParameter->OldChapterSid == 0) return;
-  if (WorldMapShowParameter->OldChapterSid == WorldMapShowParameter->NewChapterSid) {
+
+  // Used once: kept, a boss's chapters would let some later unlock move on from a battle that was lost.
+  const auto chapters = std::exchange(WorldMapShowParameter, nullptr);
+  if (!chapters || chapters->OldChapterSid == 0) {
+    if (m_Win) ShowAward();  // A win behind another tab may have waited for the unlocks.
+  } else if (chapters->OldChapterSid == chapters->NewChapterSid) {
     Messenger::Broadcast(EGameEvent::E_EnterLevel, true);
   } else {
-    UIManager::Instance()->Enter<WorldMapControl>(std::exchange(WorldMapShowParameter, nullptr));
+    UIManager::Instance()->Enter<WorldMapControl>(chapters);
   }
 }
 

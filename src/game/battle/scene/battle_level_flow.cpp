@@ -119,6 +119,7 @@ void BattleSceneBehaviour::BattleStart(bool initPlayerBase) {
   InitMonsterTime = 0;
   InBattle = true;
   BattleOver = false;
+  Levels().CanChangeLevel = false;  // Else a screen that closes while the base falls would move on before the result.
   SetPauseBattle(false);
 
   Player& player = *Player::Instance();

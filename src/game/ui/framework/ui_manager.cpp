@@ -78,7 +78,8 @@ void UIManager::InitPopViewHashset() {
 }
 
 bool UIManager::IsOpening(const TypeInfo* type) const {
-  return m_Loading.contains(type) || (type == CurrentUIType && CurrentUIControl && CurrentUIControl->IsShow());
+  const auto control = type == CurrentUIType ? CurrentUIControl : GetUIControlByType(type);
+  return m_Loading.contains(type) || (control && control->IsShow());
 }
 
 void UIManager::EnterInTurn(const TypeInfo* type, ShowParameter showParameter, SceneObject* customParent) {
@@ -139,6 +140,8 @@ void UIManager::OnLoadControlSuccess(std::shared_ptr<UIBaseControl> control, Sho
   if (const auto former = CurrentUIControl; former && control->View->UIShowType == UIShowType::HideOther)
     former->Hide();
   if (control->View->UIShowType == UIShowType::Pop) BringToFront(*this, *control->View);
+  // One that comes up from under the others leaves its place, or Back would later return to a hidden screen.
+  if (control->IsShow()) std::erase(m_UIHistroy, control->GetType());
   if (CurrentUIControl) m_UIHistroy.push_back(CurrentUIControl->GetType());
   CurrentUIControl = control;
   CurrentUIType = control->GetType();

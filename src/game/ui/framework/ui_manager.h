@@ -69,7 +69,7 @@ class UIManager : public MonoSingleton<UIManager> {
 
   /// Whether it is one of the types that open one at a time.
   bool CheckCanPop(const UIBaseControl& control) const { return m_Pop.contains(control.GetType()); }
-  /// Whether a request for that type would be dropped just now.
+  /// Whether a screen of that type is loading or shown, even if it lies under another.
   bool IsOpening(const TypeInfo* type) const;
   void SetBlur(const UIBaseControl& control);
   void SetCamera(UIBaseView* view, bool hide);

@@ -8,6 +8,7 @@
 #include "game/player/player.h"
 #include "game/player/services/hero_manager.h"
 #include "game/player/services/pve_manager.h"
+#include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/progression/world_map.h"
 #include "support/battle.h"
 
@@ -133,8 +134,9 @@ TEST_F(LevelFlow, ABossIsAnnouncedHoldsOffTheWinAndLeavesAnAward) {
   m_Battle->WorldMapShowParameter = std::make_shared<UIWorldMapShowParameter>(1, 1);
   ASSERT_EQ(m_Battle->AwardUnlockQueue.size(), 1u);  // The first skill, whose screen comes before the next level.
   m_Battle->ShowUnlockView();
+  Loop::RunFrames(2);
   EXPECT_EQ(Level(), kFirstBossLevel);
-  m_Battle->ShowUnlockView();
+  UIManager::Instance()->CurrentUIControl->Hide();
   EXPECT_EQ(Level(), kFirstBossLevel + 1);
   EXPECT_FALSE(Battle::PauseBattle());
 }

@@ -147,9 +147,8 @@ void AwardControl::Hide() {
 
 void AwardControl::Close() {
   if (m_View->HideSingleEffect) m_View->HideSingleEffect->Stop();
+  BattleSceneBehaviour::SetPauseBattle(false);  // First, since Back may show the next pop-up, which pauses again.
   UIManager::Instance()->Back();
-  // Back may have shown the next box already.
-  if (!IsShow()) BattleSceneBehaviour::SetPauseBattle(false);
   BattleSceneBehaviour::Instance()->ShowUnlockView();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/time_event_manager.h"
 #include "game/ui/framework/tween/ui_play_tween.h"
+#include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/battle/award.h"
 
 namespace game {
@@ -96,6 +97,8 @@ Routine AwardView::CloseCountDown() {
     --control.CloseTime;
     co_await Seconds(1);
   }
+  // Closing goes back from whichever screen is current, so one that opened over the box goes first.
+  while (UIManager::Instance()->CurrentUIControl != Control) co_await NextFrame();
   control.Close();
 }
 
