@@ -44,7 +44,7 @@ SPAWN_DISTANCE = 44
 # Bearings in degrees from +z toward +x. A portrait view is narrow and the tower hides what is straight behind it,
 # so attackers come down four lanes, given as turns from where the camera looks: two beyond the base, two before it.
 VIEW_BEARING = 75
-FAR_LANE, NEAR_LANE, BOSS_LANE = 33, 158, 41
+FAR_LANE, NEAR_LANE = 33, 161
 # Each is also used mirrored.
 FORMATIONS = [[FAR_LANE], [NEAR_LANE, -FAR_LANE], [NEAR_LANE, -NEAR_LANE], [NEAR_LANE, FAR_LANE], [NEAR_LANE, -NEAR_LANE, FAR_LANE]]
 
@@ -123,6 +123,11 @@ def boss_strength(level):
     return OPENING_BOSS_STRENGTH.get(level, round(strength, 3))
 
 
+def boss_bearing(level):
+    """A boss on foot looms in the foreground. One that flies would fill the view there."""
+    return VIEW_BEARING + (-FAR_LANE if monster(boss_of(level)).get("FlyHeight") else NEAR_LANE)
+
+
 def wave_text(groups):
     entries = []
     for time, bearing, sid, count in sorted(groups):
@@ -160,6 +165,10 @@ def level_row(level):
     if is_boss:
         groups.append((BOSS_TIME, VIEW_BEARING + BOSS_LANE, boss_of(level), 1))
         strength = boss_strength(level)
+
+
+        groups.append((BOSS_TIME, boss_bearing(level), boss_of(level), 1))
+        strength = OPENING_BOSS_STRENGTH.get(level, CHAPTER_BOSS_STRENGTH if ends_chapter(level) else 1)
         row |= dict(BossLifeFactor=strength, BossAttackFactor=strength) | boss_awards(level)
     coins = sum(monster(sid)["AwardCoin"] * count for _, _, sid, count in groups)
     return row | dict(AwardCoin=round(coins * coin_factor), NPC=wave_text(groups))

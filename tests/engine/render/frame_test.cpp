@@ -141,7 +141,7 @@ TEST_F(Frame, AnOverlayOnTheRootCoversTheModelAndAKeywordCutsIt) {
   const auto root = SceneObject::Create("Unit");
   const auto body = AddSquare(20, kZero, {1, 0, 0});
   body->Owner()->SetParent(root);
-  root->AddComponent<MeshRenderer>()->SetMaterials({Assets::Require<Material>("overlay_ice_02")});
+  root->AddComponent<MeshRenderer>()->SetMaterials({Assets::Require<Material>("ClearIce")});
   Draw();
   EXPECT_GT(Ground(0, 0)[2], 100);
 

@@ -20,8 +20,8 @@ def glow(code):
 
 
 # Defenders.
-WHITE = paint("f6f9fc")
-SILVER = paint("c6d3e2")
+WHITE = paint("e4ebf3")
+SILVER = paint("b4c3d4")
 BLUE = paint("2b74dc")
 STEEL = paint("5f7796")
 NAVY = paint("1e2b48")

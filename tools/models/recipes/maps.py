@@ -11,7 +11,7 @@ from kit.terrain import LAYER, Land, blend, distance, noise, ramp
 
 from . import scenery as s
 
-LANES = (42, 108, 233, 277)  # The bearings that the attackers come from.
+LANES = (42, 108, 236, 274)  # The bearings that the attackers come from.
 
 
 def paints(*codes):
@@ -75,7 +75,7 @@ def map_ice():
     tones = paints("93a6c0", "aebdd0", "c2cdd9", "cfd6de")
     land = Land(1, ridges(1, 75), colouring(10, tones, paint("93a9c6"), paint("4f586a"), paint("4a6698")))
     land.cliffs([s.SLATE, s.SLATE.shaded(1.3)], 0.8)
-    for yaw, radius, size in ((62, 80, 12), (255, 44, 6), (150, 62, 15), (340, 55, 11)):
+    for yaw, radius, size in ((62, 80, 12), (205, 44, 7), (150, 62, 15), (340, 55, 11)):
         pond = land.pool(yaw, radius, size, paints("b4b8ca", "6f93b0", "567fa2", "486e96"))
         crazing(land, pond, size, paint("9db4cc"))
     tracks(land, LANES, paint("8e9cb2"))
@@ -120,7 +120,7 @@ def map_oasis():
     land = Land(3, terraces(3), colouring(30, tones, paint("8a9c62"), paint("8a7d5c"), paint("1c4a3c")))
     land.cliffs([s.SANDSTONE, s.PALE_STONE], 0.9)
     water = paints("c4b584", "6cc8b8", "2fa4ac", "1c809e")
-    for yaw, radius, size in ((80, 70, 14), (255, 46, 7), (185, 60, 14), (5, 58, 13)):
+    for yaw, radius, size in ((80, 70, 14), (305, 42, 7), (185, 60, 14), (5, 58, 13)):
         x, z = land.pool(yaw, radius, size, water, corners=20)
         for reed in range(0, 360, 45):
             dx, _, dz = polar(reed + land.chance.uniform(-20, 20), size * 1.05)
@@ -145,7 +145,7 @@ def map_magma():
     tones = paints("474552", "575563", "666370", "726e78")
     land = Land(4, ridges(4, 60), colouring(40, tones, paint("45404c"), paint("35323d"), paint("1f141c")))
     land.cliffs([s.BASALT, s.CINDER], 0.95)
-    for yaw, radius, size in ((90, 78, 10), (255, 49, 5), (165, 62, 12), (345, 58, 10), (60, 84, 9)):
+    for yaw, radius, size in ((90, 78, 10), (215, 52, 6), (165, 62, 12), (345, 58, 10), (60, 84, 9)):
         land.pool(yaw, radius, size, [s.BASALT, glow("c9381a"), s.LAVA, s.HOT_LAVA])
     cracks(land, 10, 1.0, paints("35303b"))
     cracks(land, 18, 2.4, [paint("4a2422"), glow("f0501a")], nearest=54)
@@ -164,7 +164,7 @@ def map_glacier():
     tones = paints("1c333c", "27464e", "335a5e", "416c6c")
     land = Land(5, terraces(5), colouring(50, tones, paint("4d7c7c"), paint("16222c"), paint("120c2a")))
     land.cliffs([s.NIGHT_ICE, s.DEEP_ICE], 0.9)
-    for yaw, radius, size in ((62, 76, 11), (255, 46, 6), (170, 58, 12)):
+    for yaw, radius, size in ((62, 76, 11), (305, 44, 7), (170, 58, 12)):
         x, z = land.pool(yaw, radius, size, paints("6fa9b8", "16305a", "0e1e44"), corners=9)
         land.put(s.stones(s.ICE, s.SNOW, land.chance).scaled(1.8, 0.5, 1.8), x, z)
     cracks(land, 10, 0.6, paints("54868a"))
