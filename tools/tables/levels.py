@@ -163,7 +163,7 @@ def level_row(level):
     row = dict(Sid=level, Level=level, LastSid=level - 1, ChapterSid=chapter_of(level), IsBossLevel=is_boss,
                LifeFactor=round(1 / crowd, 3), AttackFactor=round(1 / crowd, 3), CoinFactor=coin_factor)
     if is_boss:
-        groups.append((BOSS_TIME, VIEW_BEARING + BOSS_LANE, boss_of(level), 1))
+        groups.append((BOSS_TIME, boss_bearing(level), boss_of(level), 1))
         strength = boss_strength(level)
 
 
