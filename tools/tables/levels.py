@@ -165,10 +165,6 @@ def level_row(level):
     if is_boss:
         groups.append((BOSS_TIME, boss_bearing(level), boss_of(level), 1))
         strength = boss_strength(level)
-
-
-        groups.append((BOSS_TIME, boss_bearing(level), boss_of(level), 1))
-        strength = OPENING_BOSS_STRENGTH.get(level, CHAPTER_BOSS_STRENGTH if ends_chapter(level) else 1)
         row |= dict(BossLifeFactor=strength, BossAttackFactor=strength) | boss_awards(level)
     coins = sum(monster(sid)["AwardCoin"] * count for _, _, sid, count in groups)
     return row | dict(AwardCoin=round(coins * coin_factor), NPC=wave_text(groups))
