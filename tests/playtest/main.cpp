@@ -89,6 +89,17 @@ const Word kKill("kill", "", [](const Arguments&) {
 
 const Options& GetOptions() { return options; }
 
+void MoveToNewDevice() {
+  namespace fs = std::filesystem;
+  const fs::path earlier = options.Data;
+  options.Data /= "new-device";
+  fs::remove_all(options.Data);
+  fs::create_directory(options.Data);
+  for (const char* file : {"server.sqlite", "server.sqlite-wal"}) {
+    if (fs::exists(earlier / file)) fs::copy(earlier / file, options.Data);
+  }
+}
+
 }  // namespace playtest
 
 int main(int argc, char** argv) {

@@ -60,13 +60,15 @@ int RunScriptWithRestarts(std::istream& text, const std::string& scriptName) {
   std::size_t lineNumber = 0;
   for (std::string line; std::getline(text, line);) {
     ++lineNumber;
-    const std::optional<int> closedSeconds = ParseRestart(line);
+    const bool changesDevice = Trim(line) == "new-device";
+    const std::optional<int> closedSeconds = changesDevice ? 1 : ParseRestart(line);
     if (!closedSeconds) {
       run += line + '\n';
       continue;
     }
     if (const int status = RunInChild(run, scriptName); status != kPassed) return status;
     WallClock::Move(*closedSeconds * std::int64_t{1000});
+    if (changesDevice) MoveToNewDevice();
     run.assign(lineNumber, '\n');  // Keeps the line numbers of messages true.
   }
   return RunLines(run, scriptName);

@@ -10,6 +10,9 @@ namespace playtest {
 /// Answers the exit status of the first run that does not pass, or of the last.
 int RunScriptWithRestarts(std::istream& text, const std::string& scriptName);
 
+/// For a line `new-device`, which restarts too: later runs get a fresh data folder that has only the server's state.
+void MoveToNewDevice();
+
 /// False in a run that another will follow.
 bool IsLastRun();
 

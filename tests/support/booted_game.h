@@ -14,12 +14,15 @@ namespace support {
 
 class BootedGame {
  public:
-  BootedGame() {
+  /// On a fresh data folder, unless one is given.
+  explicit BootedGame(const std::filesystem::path& data = {})
+      : m_Game({data.empty() ? m_Folder.Path() : data, "", "", "EN"}) {
     using namespace game;
     m_Game.Boot();
     RunUntil([] { return BattleSceneBehaviour::Instance().Get() != nullptr; });
     Setting::Instance()->GuideEnabled = false;
-    if (!RunUntil([] { return BattleSceneBehaviour::Instance()->InBattle; })) throw std::runtime_error("No battle began");
+    if (!RunUntil([] { return BattleSceneBehaviour::Instance()->InBattle; }))
+      throw std::runtime_error("No battle began");
   }
 
   /// The view model of one of the main screen's tabs.
@@ -31,7 +34,7 @@ class BootedGame {
 
  private:
   const TemporaryFolder m_Folder;
-  HostedGame m_Game{{m_Folder.Path(), "", "", "EN"}};
+  HostedGame m_Game;
 };
 
 }  // namespace support

@@ -36,9 +36,10 @@ const std::filesystem::path& DataFolder::Current() {
 DataFolder::DataFolder(const std::filesystem::path& path) {
   std::error_code ignored;  // Opening reports it.
   std::filesystem::create_directories(path, ignored);
-  m_Lock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (access(path.c_str(), W_OK) == 0) m_Lock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (m_Lock < 0) {
-    throw std::runtime_error(fmt::format("The data folder {} cannot be used: {}", path.string(), std::strerror(errno)));
+    throw std::runtime_error(
+        fmt::format("The data folder {} cannot be written: {}", path.string(), std::strerror(errno)));
   }
   if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0) {
     close(m_Lock);

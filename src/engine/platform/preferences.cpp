@@ -21,11 +21,16 @@ struct DatabaseError : std::runtime_error {
   explicit DatabaseError(sqlite3* database)
       : std::runtime_error(sqlite3_errmsg(database)), Code(sqlite3_errcode(database)) {}
 
-  /// A busy file or a full disk says nothing against the file's contents.
-  bool BlamesTheFile() const { return Code != SQLITE_BUSY && Code != SQLITE_FULL && Code != SQLITE_NOMEM; }
+  /// A full or read-only disk comes as one of several other codes, and says nothing against the file's contents.
+  bool BlamesTheFile() const { return Code == SQLITE_NOTADB || Code == SQLITE_CORRUPT || Code == SQLITE_ERROR; }
 
   int Code;
 };
+
+std::runtime_error Unwritable(const std::filesystem::path& file, std::string_view reason) {
+  return std::runtime_error(
+      fmt::format("{} cannot be written ({}). Is its disk full or read-only?", file.string(), reason));
+}
 
 using Row = std::vector<std::string>;
 
@@ -86,7 +91,7 @@ std::optional<std::filesystem::path> Preferences::Open(const std::filesystem::pa
     Load(file);
     return std::nullopt;
   } catch (const DatabaseError& error) {
-    if (!error.BlamesTheFile() || !std::filesystem::exists(file)) throw;
+    if (!error.BlamesTheFile()) throw Unwritable(file, error.what());
     const std::filesystem::path aside = SetAside(file);
     Log::Error("The preference store is unreadable ({}); it is kept as {}", error.what(), aside.string());
     Load(file);
@@ -99,6 +104,7 @@ void Preferences::Load(const std::filesystem::path& file) {
   const int status = sqlite3_open(file.c_str(), &database);
   Connection connection(database, sqlite3_close);
   if (status != SQLITE_OK) throw DatabaseError(database);
+  if (sqlite3_db_readonly(database, "main") == 1) throw Unwritable(file, "no permission");
   sqlite3_busy_timeout(database, kBusyTimeoutMs);
 
   // Until the file has proved readable, not even closing it may write to it.

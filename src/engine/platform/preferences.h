@@ -19,8 +19,9 @@ class Preferences {
   /// The application's store.
   static Preferences& Instance();
 
-  /// Replaces the contents by those of the file, which is created when missing. A file that cannot be read is renamed
-  /// and an empty store takes its place: the result is then the name it was given. Throws when there can be no store.
+  /// Replaces the contents by those of the file, which is created when missing. A damaged file is renamed and an empty
+  /// store takes its place: the result is then the name it was given. Throws a line fit for the user when the file
+  /// cannot be written.
   std::optional<std::filesystem::path> Open(const std::filesystem::path& file);
 
   bool HasKey(const std::string& key) const;
@@ -35,6 +36,8 @@ class Preferences {
 
   /// Makes every change so far survive a power cut too.
   void Flush();
+  /// True from a failed write, as on a full disk, until a later one has made up for it.
+  bool HasUnwrittenChanges() const { return m_Database && !m_Unwritten.empty(); }
 
  private:
   using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;

@@ -1,6 +1,7 @@
 /// Rewarded adverts, and the boosts and extras that they pay for.
 #include <algorithm>
 
+#include "game/app/analytics/events.h"
 #include "game/app/game_component.h"
 #include "game/app/online/http_client.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
@@ -9,6 +10,7 @@
 #include "game/core/common_define.h"
 #include "game/core/messenger.h"
 #include "game/core/setting.h"
+#include "game/core/text/localization.h"
 #include "game/core/tool_kit.h"
 #include "game/player/awards/award_base.h"
 #include "game/player/player.h"
@@ -16,6 +18,7 @@
 #include "game/player/saturate.h"
 #include "game/player/services/mission_manager.h"
 #include "game/player/services/paradrop_singleton.h"
+#include "game/player/services/store_manager.h"
 #include "game/player/user_request.h"
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
@@ -89,6 +92,8 @@ void RequestGoodsRefresh(Player& player) {
 void Player::WatchAds(game::AdvertisingType advertisingType, Callback<void(bool)> callback) {
   AdvertisingType = advertisingType;
   m_WatchAdsCallback = std::move(callback);
+  const auto& box = GeneralManager::GetManager<StoreManager>()->CurrentBox;
+  RecordEvent(AdButtonClickEvent(advertisingType, box ? std::optional(Localization::Get(box->Name)) : std::nullopt));
   MissionManager::Report(MissionTargetType::ADWatch, 1);
   if (GuideBehaviour::Instance()->CurrentGuideSid != 0) return Messenger::Broadcast(EGameEvent::E_WatchAdsEnd, true);
   Setting::Instance()->CloseAudioListenerWhenWatchAds();

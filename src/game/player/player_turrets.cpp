@@ -80,6 +80,7 @@ bool Player::UpgradeFightable(JsonClass::Fightable& fightable, int upLevel, bool
   if (!CheckResource(cost)) return false;
   SetCoin(-cost);
   fightable.SetLevel(fightable.Level + levels);
+  if (&fightable == CurretPlayerBase.get()) RecordEvent(LevelUpEvent(fightable.Level, false));
   if (playEffectImmediatly) PlayLevelUpEffect(fightable);
   RefreshHeroes();
   return true;

@@ -80,6 +80,11 @@ TEST_F(Channel, FinishingGivesUpAfterOneFailureButLosesNoDiamond) {
   EXPECT_EQ(Player::Instance()->Diamond(), 7);
 }
 
+TEST_F(Channel, KeepsAMissionsClaimThatTheServerFailedOn) {
+  Deliver(HttpResponseType::Activity, {"", 500});
+  EXPECT_EQ(m_Store.GetString("u1.claims"), "/any?a=b\n");
+}
+
 TEST_F(Channel, SurvivesAnyReplyToAnyHandlerWithTheSaveIntact) {
   support::LoadTables();
   Exchange()->LocalPlayer = std::make_shared<ChampPlayer>();

@@ -12,8 +12,8 @@
 #include "game/app/gm/zv_gm_tools.h"
 #include "game/app/online/login_manager.h"
 #include "game/app/online/server_exchange_manager.h"
-#include "game/app/online/unsent_claims.h"
 #include "game/app/online/server_reply.h"
+#include "game/app/online/unsent_claims.h"
 #include "game/app/prompts.h"
 #include "game/app/update_demo.h"
 #include "game/core/setting.h"
@@ -59,6 +59,11 @@ std::string WithoutToken(const Data& reply) {
 
 bool IsFlat(const Data& reply) {
   return std::ranges::none_of(reply.Entries(), [](const Data& value) { return value.IsList() || value.IsMap(); });
+}
+
+bool WasNotBooked(const HttpResponse& response) {
+  constexpr int kFirstServerError = 500;
+  return response.Status == 0 || response.Status >= kFirstServerError;
 }
 
 StoreManager* Store() { return GeneralManager::GetManager<StoreManager>(); }
@@ -190,7 +195,7 @@ void HttpClient::SettleOldest(const HttpResponse& response) {
   m_HttpQueue.pop_front();
   lock.unlock();
   Guarded([&] {
-    if (content.ResponseType == HttpResponseType::Activity && response.Status == 0) KeepUnsentClaim(content.URL);
+    if (content.ResponseType == HttpResponseType::Activity && WasNotBooked(response)) KeepUnsentClaim(content.URL);
     Receive(content.ResponseType, response);
   });
 }

@@ -32,6 +32,8 @@ constexpr const char* kCatalogFiles[] = {kCatalog, "link.xml", "settings.json"};
 // Where each stage begins on the progress bar. Downloading and patching each take the same share of it.
 constexpr float kCatalogCopied = 0.02f, kCopyShare = 0.07f, kCopied = 0.1f;
 constexpr float kDownloading = 0.25f, kPatching = 0.6f, kStageShare = 0.3f, kUpdated = 0.95f;
+/// Of one bundle's part of the bar; its checksum takes the rest.
+constexpr float kMergeShare = 0.7f;
 
 fs::path CatalogPath() { return DataFolder::Current() / kCatalog; }
 fs::path BundleLoadPath() { return DataFolder::Current() / kPlatform; }
@@ -47,11 +49,19 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 
 void CopyFile(const fs::path& from, const fs::path& to) { WriteFile(to, ReadFile(from)); }
 
-/// Answers the result's checksum.
+/// Answers what it has written.
 std::string PatchFile(fs::path from, std::string delta, fs::path to) {
-  const std::string patched = ApplyDelta(ReadFile(from), delta);
+  std::string patched = ApplyDelta(ReadFile(from), delta);
   WriteFile(to, patched);
-  return BundleHelper::CaculateCheckSum(patched);
+  return patched;
+}
+
+void RequireListedChecksum(const std::string& bundle, std::string_view bytes, const BundleInfo& remote) {
+  const auto listed = std::ranges::find(remote.Bundles, bundle, &SingleBundleInfo::Name);
+  const std::string expected = listed == remote.Bundles.end() ? "" : listed->Md5;
+  if (const std::string merged = BundleHelper::CaculateCheckSum(bytes); merged != expected) {
+    throw std::runtime_error(bundle + "  md5 not match newbundle:" + merged + "   remotebundle:" + expected);
+  }
 }
 
 template <class T>
@@ -204,7 +214,7 @@ Routine UpdateDemo::StageCatalog(std::string patch, std::string expected) {
   fs::create_directories(TempBundleDir());
   auto work = std::async(std::launch::async, PatchFile, CatalogPath(), std::move(patch), TempBundleDir() / kCatalog);
   co_await WaitFor(&work);
-  if (const std::string merged = work.get(); merged != expected) {
+  if (const std::string merged = BundleHelper::CaculateCheckSum(work.get()); merged != expected) {
     throw std::runtime_error("catalog.json md5 not match, taget:" + expected + "    merged:" + merged);
   }
   UpdatePersent(kPatching);
@@ -212,6 +222,9 @@ Routine UpdateDemo::StageCatalog(std::string patch, std::string expected) {
 
 Routine UpdateDemo::StageBundles(const Patches* patches, const BundleInfo* remote) {
   const std::vector<SingleBundleInfo> bundles = localInfo.Bundles;
+  const auto progressAt = [&](float staged) {
+    return kPatching + kStageShare * staged / static_cast<float>(bundles.size());
+  };
   for (float staged = 0; const SingleBundleInfo& bundle : bundles) {
     const fs::path from = BundleLoadPath() / bundle.Name, to = TempBundleDir() / bundle.Name;
     if (const auto patch = patches->find(bundle.Name); patch == patches->end()) {
@@ -223,14 +236,13 @@ Routine UpdateDemo::StageBundles(const Patches* patches, const BundleInfo* remot
       const double start = Time::RealNow();
       auto work = std::async(std::launch::async, PatchFile, from, patch->second, to);
       co_await WaitFor(&work);
-      const auto listed = std::ranges::find(remote->Bundles, bundle.Name, &SingleBundleInfo::Name);
-      const std::string expected = listed == remote->Bundles.end() ? "" : listed->Md5;
-      if (const std::string merged = work.get(); merged != expected) {
-        throw std::runtime_error(bundle.Name + "  md5 not match newbundle:" + merged + "   remotebundle:" + expected);
-      }
-      Log::Info("  merge:{0}", MillisecondsSince(start));
+      const int mergeMs = MillisecondsSince(start);
+      UpdatePersent(progressAt(staged + kMergeShare));
+      co_await NextFrame();
+      RequireListedChecksum(bundle.Name, work.get(), *remote);
+      Log::Info("  merge:{0}  md5:{1}", mergeMs, MillisecondsSince(start) - mergeMs);
     }
-    UpdatePersent(kPatching + kStageShare * ++staged / static_cast<float>(bundles.size()));
+    UpdatePersent(progressAt(++staged));
   }
 }
 

@@ -1,4 +1,5 @@
 /// From the game's start through each battle's start and end to the next level.
+#include "game/app/analytics/events.h"
 #include "game/app/online/server_exchange_manager.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/battle_scene_manager.h"
@@ -23,6 +24,14 @@ namespace {
 // Real seconds.
 constexpr float kReplayDelay = 5;
 constexpr float kVictorySilence = 3;
+
+/// How the running level came about, for the record of its end.
+PassType g_PassType = PassType::NewStart;
+
+PassType PassTypeOf(const JsonClass::PVE& current, const JsonClass::PVE& next) {
+  if (next.Sid != current.Sid) return PassType::ReplayAfterWin;
+  return current.IsFirstChallenge ? PassType::NewStart : PassType::RetryAfterLoss;
+}
 
 PVEManager& Levels() { return *GeneralManager::GetManager<PVEManager>(); }
 
@@ -65,15 +74,17 @@ void BattleSceneBehaviour::ChangePVELevel(bool win, bool start) {
   Messenger::Broadcast(EGameEvent::E_RefreshBottomRedPoint);
   m_IsPlayerChallengeBoss = false;
 
-  const int sid = Require(CurPVEData ? CurPVEData : Levels().CurrentPVE, "the current level").Sid;
-  const LevelPtr next = Levels().GetNextLevel(win, sid);
+  const LevelPtr current = CurPVEData ? CurPVEData : Levels().CurrentPVE;
+  const LevelPtr next = Levels().GetNextLevel(win, Require(current, "the current level").Sid);
   const bool waitsForChallenge = Require(next, "the next level").IsBossLevel && !next->IsFirstChallenge;
+  g_PassType = PassTypeOf(*current, *next);
   if (start && waitsForChallenge) {
     Messenger::Broadcast(EGameEvent::E_RefreshBossLevelTip, true);
     TimeEventManager::DelayAction(kReplayDelay, {this, &BattleSceneBehaviour::ReChallengePVELevel});
     return;
   }
   ChallengePVELevel(next, start);
+  if (start) RecordEvent(StartPVEChallengeEvent(*next, g_PassType));
 }
 
 void BattleSceneBehaviour::ReChallengePVELevel() {
@@ -142,7 +153,9 @@ void BattleSceneBehaviour::BattleEnd(bool victor) {
   } else {
     ResourcesLoader::RentSound(PreLoadAssets::Sound_Failure);
   }
+  const int seconds = ToInt(InitMonsterTime);
   ClearBattleScene();
+  if (CurPVEData) RecordEvent(EndPVEChallengeEvent(*CurPVEData, victor, seconds, g_PassType));
 }
 
 void BattleSceneBehaviour::RecordWin() {

@@ -1,8 +1,10 @@
 /// Levels, life, weapons and the price of levelling, for everything that fights.
 #include "game/config/combat/fightable.h"
 
+#include "game/app/analytics/events.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/player_base_behaviour.h"
+#include "game/config/combat/player_base.h"
 #include "game/config/combat/shared_rules.h"
 #include "game/config/records.h"
 #include "game/core/setting.h"
@@ -118,6 +120,7 @@ int Fightable::FindIndex(int priority) const { return m_Priority ? m_Priority->F
 void Fightable::LevelUP() {
   ++Level;
   LevelChange(false);
+  if (dynamic_cast<const PlayerBase*>(this)) RecordEvent(LevelUpEvent(Level, false));
 }
 
 void Fightable::SetLevel(int level, bool init) {

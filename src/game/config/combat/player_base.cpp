@@ -1,6 +1,7 @@
 /// The base's life, the growth that follows from its turrets, and the opening of its positions.
 #include "game/config/combat/player_base.h"
 
+#include "game/app/analytics/events.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/config/combat/shared_rules.h"
 #include "game/config/records.h"
@@ -35,6 +36,10 @@ bool BuyPosition(const Turret& turret, const TurretUnlock& unlock) {
 void MarkUnlocked(Turret& turret) {
   turret.StarLevel = 0;
   turret.IsChange = true;
+}
+
+void RecordUnlock(const Turret& turret, PropsGetMethod method) {
+  RecordEvent(PropsGetEvent(PropsType::Turret, turret.Sid, Localization::Get(turret.Name), method, 1));
 }
 
 }  // namespace
@@ -154,6 +159,7 @@ void PlayerBase::UnlockTurret(const std::shared_ptr<Turret>& turret, bool isGm) 
 
   MarkUnlocked(*turret);
   if (unlock) CurrentBase().Place(turret, unlock->Position);
+  RecordUnlock(*turret, PropsGetMethod::BaseUpgrade);
   MissionManager::Report(MissionTargetType::UnlockTurret, turret->Sid, 1);
   RefreshUnLockFortCount();
   GeneralManager::GetManager<HeroManager>()->RefreshHeroAtkAndLife();
@@ -166,6 +172,7 @@ void PlayerBase::UnlockMainTurret(const std::shared_ptr<Turret>& turret) {
   turret->StarLevel = 0;
   turret->SetTurretStar(TurretStar());
   GeneralManager::GetManager<TurretManager>()->MainTurretList.push_back(turret);
+  RecordUnlock(*turret, PropsGetMethod::MainTurretAdvance);
 }
 
 void PlayerBase::CkeckUnlockMainTurret(const std::shared_ptr<Turret>& turret) {

@@ -1,11 +1,13 @@
 /// How a turret's attack, prices and weapons follow from its level and its stars.
 #include "game/config/combat/turret.h"
 
+#include "game/app/analytics/events.h"
 #include "game/config/combat/shared_rules.h"
 #include "game/config/records.h"
 #include "game/config/talent_buff.h"
 #include "game/core/resource_define.h"
 #include "game/core/setting.h"
+#include "game/core/text/localization.h"
 #include "game/player/player.h"
 #include "game/player/services/turret_manager.h"
 
@@ -123,6 +125,7 @@ bool Turret::StarUp(bool haveCost) {
 
   AdvanceStar();
   ++StarLevel;
+  RecordEvent(PropsLevelUpEvent(PropsType::Turret, Sid, Localization::Get(Name), Level, Level, {}, ToText(StarLevel)));
   GeneralManager::GetManager<TurretManager>()->RefreshHalo(TurretStar());
   if (haveCost) Player::Instance()->SetCoin(-cost, false);
   LevelChange(false);

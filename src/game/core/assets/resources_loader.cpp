@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/assets/template.h"
+#include "game/app/analytics/events.h"
 #include "game/app/game_component.h"
 #include "game/config/records.h"
 #include "game/core/assets/pre_load_assets.h"
@@ -108,6 +109,7 @@ Routine ResourcesLoader::ResourcesPreLoad() {
   GameComponent::Instance()->loadAllVideo();
   LoadPercent = 1;
   LoadOver = true;
+  RecordEvent(ModuleConversionEvent(ModuleConversionTypeEnum::LoadResources, "success"));
   Messenger::Broadcast(EGameEvent::E_ResLoadOver);
 }
 

@@ -2,6 +2,7 @@
 /// longer exists is skipped.
 #include <algorithm>
 
+#include "game/app/analytics/events.h"
 #include "game/app/game_component.h"
 #include "game/app/gm/zv_gm_tools.h"
 #include "game/app/online/http_client.h"
@@ -281,6 +282,7 @@ bool Player::InitPlayerFromSaveData() {
   Migrate(save);
   if (levels.CurrentPVE->Level >= kFirstLevelWithDrops) ParadropSingleton::Instance()->CanDrop = true;
   if (MapParams::Current) MapParams::Current->RefreshLights();
+  RecordEvent(ModuleConversionEvent(ModuleConversionTypeEnum::LoadPlayerData, "success"));
   return true;
 }
 

@@ -1,5 +1,6 @@
 /// Start-up, the choice of save, saving, and what happens when the application is paused or closed.
 #include "engine/platform/preferences.h"
+#include "game/app/analytics/events.h"
 #include "game/app/online/http_client.h"
 #include "game/app/online/login_manager.h"
 #include "game/app/online/server_exchange_manager.h"
@@ -20,6 +21,7 @@
 #include "game/player/services/store_manager.h"
 #include "game/player/services/turret_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/warning.h"
 #include "game/ui/screens/battle/offline_reward.h"
 
 namespace game {
@@ -59,6 +61,12 @@ void GrantWaitingBossAward(Player& player) {
   if (levels.BossAwardState != BossAwardStateEnum::CanGet || !levels.BossAwardLevel) return;
   levels.BossAwardState = BossAwardStateEnum::None;
   player.GetAward(ToolKit::GetAwards(levels.BossAwardLevel->CreateAward()), DiamondChangeReason::Level);
+}
+
+void WarnOfUnwrittenSave() {
+  constexpr float kSeconds = 4;
+  UIManager::Instance()->PopWarningView(
+      std::make_shared<UIWarningShowParameter>("Save_NotWritten", true, false, kSeconds));
 }
 
 void SettleDiamondReports() {
@@ -110,6 +118,8 @@ void Player::FirstInit() {
   TimeEventManager::Instance();  // Its passes end the boosts, and the first timer may be a whole battle away.
   Messenger::AddListener(EGameEvent::E_WatchAdsEnd, this, &Player::OnWatchAdsEnd);
   MissionManager::Instance()->InitAll();
+  RecordEvent(ModuleConversionEvent(ModuleConversionTypeEnum::InitPlayerData, "success"));
+  RecordEvent(InitEvent(UserID));
 }
 
 void Player::SavePlayerData(bool saveToServer) {
@@ -130,7 +140,9 @@ void Player::SavePlayerData(bool saveToServer) {
 }
 
 void Player::SavePlayerData(const std::string& json) {
-  if (!UserID.empty() && IsNeedSaveData) ToolKit::SetString(UserID, json);
+  if (UserID.empty() || !IsNeedSaveData) return;
+  ToolKit::SetString(UserID, json);
+  if (Preferences::Instance().HasUnwrittenChanges()) WarnOfUnwrittenSave();
 }
 
 void Player::GetOfflineAward(std::int64_t offlineTimestamp) {

@@ -1,0 +1,176 @@
+/// The whole game keeps its save when it is killed, and when its data folder is full or read-only.
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "engine/scene/loop.h"
+#include "game/core/text/localization.h"
+#include "game/faults/faults.h"
+#include "game/player/player.h"
+#include "game/ui/framework/warning.h"
+#include "support/booted_game.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using faults::RunsInChild;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The talent points serve as the save's serial number.
+int SaveAgain(bool upload = false) {
+  Player& player = *Player::Instance();
+  ++player.TalentPoint;
+  player.SavePlayerData(upload);
+  return player.TalentPoint;
+}
+
+class Kills : public faults::ShardedTest {
+ protected:
+  struct Progress {
+    std::atomic<int> Frames = 0;
+    std::atomic<int> FramesInBattle = 0;
+    std::atomic<int> Saved = 0;
+    std::atomic<std::int64_t> Clock = WallClock::UniversalMs();
+  };
+
+  /// Saves in every frame of battle, with an upload or a flush now and then. Returns only when something is wrong.
+  void PlayOn() {
+    WallClock::Set(m_Progress.Clock + 1000, WallClock::ZoneOffset());
+    HostedGame game({m_Folder.Path(), "", "", "EN"});
+    game.Boot();
+    for (;; ++m_Progress.Frames) {
+      Loop::RunFrames(1);
+      m_Progress.Clock = WallClock::UniversalMs();
+      if (!BattleSceneBehaviour::Instance() || !BattleSceneBehaviour::Instance()->InBattle) continue;
+      // The kill may have come between a save and the word of it.
+      ASSERT_THAT(Player::Instance()->TalentPoint - m_Progress.Saved, testing::AnyOf(0, 1));
+      m_Progress.Saved = Player::Instance()->TalentPoint;
+      m_Progress.Saved = SaveAgain(m_Progress.Frames % 7 == 0);
+      Loop::SetPaused(m_Progress.Frames % 5 == 0);
+      Loop::SetPaused(false);
+      ++m_Progress.FramesInBattle;
+    }
+  }
+
+  /// False when the run had ended before it was killed.
+  bool PlayAndKill(const std::atomic<int>& counter, int count) {
+    m_Progress.Frames = m_Progress.FramesInBattle = 0;
+    const pid_t game = faults::StartChild([this] { PlayOn(); });
+    int status = 0;
+    do {
+      if (waitpid(game, &status, WNOHANG) != 0) return false;
+      usleep(m_Chance.Range(0, 10'000));
+    } while (counter < count);
+    kill(game, SIGKILL);
+    return waitpid(game, &status, 0) == game && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+  const TemporaryFolder m_Folder;
+  Progress& m_Progress = faults::SharedWithChildren<Progress>();
+};
+
+TEST_P(Kills, TheNextStartLoadsTheLastSave) {
+  constexpr int kFramesOfLoading = 30;
+  for (int round = 0; round < Rounds(200); ++round) {
+    const bool isEarly = m_Chance.Range(0, 3) == 0;
+    const int frames = m_Chance.Range(0, kFramesOfLoading);
+    ASSERT_TRUE(PlayAndKill(isEarly ? m_Progress.Frames : m_Progress.FramesInBattle, frames)) << "round " << round;
+  }
+  ASSERT_TRUE(PlayAndKill(m_Progress.FramesInBattle, 1));
+  for (const auto& file : fs::directory_iterator(m_Folder.Path())) {
+    EXPECT_THAT(file.path().filename().string(), Not(testing::ContainsRegex("unreadable|damaged")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Kills, Kills::Shards());
+
+/// A data folder that holds save number 1.
+class StorageFaults : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(InBattle([] { SaveAgain(); }));
+  }
+
+  testing::AssertionResult InBattle(const std::function<void()>& play) {
+    return RunsInChild([&] {
+      const support::BootedGame game(m_Folder.Path());
+      play();
+      Loop::Quit();
+    });
+  }
+
+  void ExpectSave(int number) {
+    EXPECT_TRUE(InBattle([number] { EXPECT_EQ(Player::Instance()->TalentPoint, number); }));
+  }
+
+  /// Unlike permissions, this binds root too.
+  static void SetDiskFull(bool isFull) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = isFull ? 0 : limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+
+  void ExpectRefusedStart() {
+    EXPECT_THAT(
+        [this] {
+          HostedGame({m_Folder.Path(), "", "", "EN"});
+        },
+        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(m_Folder.Path()), HasSubstr("cannot be written"))));
+  }
+
+  const TemporaryFolder m_Folder;
+};
+
+TEST_F(StorageFaults, AFullDiskRefusesTheStart) {
+  EXPECT_TRUE(RunsInChild([this] {
+    SetDiskFull(true);
+    ExpectRefusedStart();
+  }));
+  ExpectSave(1);
+}
+
+TEST_F(StorageFaults, AReadOnlyFolderOrStoreRefusesTheStart) {
+  constexpr uid_t kNobody = 65534;
+  constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  for (const fs::path& locked : {m_Folder.Path(), m_Folder / "prefs.sqlite"}) {
+    fs::permissions(m_Folder.Path(), fs::perms::all);
+    fs::permissions(locked, kWrite, fs::perm_options::remove);
+    EXPECT_TRUE(RunsInChild([this] {
+      ASSERT_TRUE(geteuid() != 0 || seteuid(kNobody) == 0);
+      ExpectRefusedStart();
+    }));
+    fs::permissions(locked, kWrite, fs::perm_options::add);
+  }
+  ExpectSave(1);
+}
+
+TEST_F(StorageFaults, ADiskThatFillsDuringPlayIsToldOfAndSavingGoesOnWhenThereIsRoom) {
+  const auto saveToFullDisk = [] {
+    const Log::Capture log;
+    SetDiskFull(true);
+    SaveAgain(true);
+    Loop::RunSeconds(1);
+    const auto toast = UIManager::Instance()->GetUIControl<WarningControl>();
+    ASSERT_TRUE(toast && toast->IsShow());
+    EXPECT_THAT(toast->MsgProperty.GetValue(), HasSubstr("cannot be saved"));
+  };
+  EXPECT_TRUE(InBattle(saveToFullDisk));
+  ExpectSave(1);
+
+  EXPECT_TRUE(InBattle([&] {
+    saveToFullDisk();
+    SetDiskFull(false);
+  }));
+  ExpectSave(2);
+}
+
+}  // namespace
+}  // namespace game
