@@ -7,10 +7,13 @@ include_directories(tests)
 add_module(test_support tests/support server_libraries)
 target_precompile_headers(test_support PRIVATE ${precompiled_headers} <gmock/gmock.h> <gtest/gtest.h>)
 
+# An archive, so that a program takes only the fixtures that it uses, and the engine's tests link without the game.
+add_library(fixtures STATIC $<TARGET_OBJECTS:test_support>)
+
 function(add_test_program area)
   add_module(${area}_cases tests/${area} server_libraries)
   target_precompile_headers(${area}_cases REUSE_FROM test_support)
-  add_program(${area}_tests ${area}_cases test_support GTest::gmock ${ARGN})
+  add_program(${area}_tests ${area}_cases fixtures GTest::gmock ${ARGN})
   target_sources(${area}_tests PRIVATE tests/main.cpp)
   add_dependencies(${area}_tests content)
   gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
