@@ -23,6 +23,12 @@ bool WasRestocked(const Call& call, const BoxRow& box, const BoxCounter& counter
                              [&](int hour) { return call.LastLocalHour(hour, call.Now) > counter.LastBuyTime; });
 }
 
+/// A client that has missed an answer asks again under the same id.
+bool IsRepeatedClaim(Call& call) {
+  const std::string id = call.Optional("ClaimID");
+  return !id.empty() && !call.Accounts.Book(call.Player().Id, "claim " + id);
+}
+
 }  // namespace
 
 void DiamondChange(Call& call) {
@@ -51,14 +57,18 @@ void ShopBuy(Call& call) {
   const int goods = call.Number("ResultSid");
   BoxCounter& counter = call.Player().Boxes[box->Kind];
 
-  call.Charge(PriceNow(*box, counter, call.Now));
-  call.Player().AddDiamonds(goods ? call.Rules.DiamondsOfGoods(*box, goods) : call.Rules.CertainDiamonds(*box));
-  counter.Count = WasRestocked(call, *box, counter) ? 1 : counter.Count + 1;
-  counter.LastBuyTime = call.Now;
+  if (!IsRepeatedClaim(call)) {
+    call.Charge(PriceNow(*box, counter, call.Now));
+    call.Player().AddDiamonds(goods ? call.Rules.DiamondsOfGoods(*box, goods) : call.Rules.CertainDiamonds(*box));
+    counter.Count = WasRestocked(call, *box, counter) ? 1 : counter.Count + 1;
+    counter.LastBuyTime = call.Now;
+  }
 
   // An older "LastFreshTime" would make the client restock what it has just bought.
-  call.Reply["BoxData"] = {
-      {"Kind", box->Kind}, {"Count", counter.Count}, {"LastCDTime", call.Now}, {"LastFreshTime", call.Now}};
+  call.Reply["BoxData"] = {{"Kind", box->Kind},
+                           {"Count", counter.Count},
+                           {"LastCDTime", counter.LastBuyTime},
+                           {"LastFreshTime", counter.LastBuyTime}};
   call.ReplyWithDiamonds();
 }
 
@@ -73,10 +83,11 @@ void FreshBoxCount(Call& call) {
   call.Reply["UseRefreshCount"] = ++player.GoodsRefreshes;
 }
 
-/// The same mission rightly comes again (daily tasks, exchanges), so claims are not counted here.
+/// The same mission rightly comes again (daily tasks, exchanges), so only its id tells a repeated claim.
 void GetActivityReward(Call& call) {
   const MissionRow* mission = call.Rules.FindMission(call.Number("MissionSid"));
   if (!mission) throw Refusal{"BadRequest"};
+  if (IsRepeatedClaim(call)) return call.ReplyWithDiamonds();
   Account& player = call.Player();
   const bool isResign = call.Flag("ReSign");
   if (mission->BelongsToEvent) {

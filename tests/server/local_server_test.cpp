@@ -167,9 +167,24 @@ TEST_F(LocalServerTest, MissionsMoveTheirDiamonds) {
                                                 {"2&OldGot=True", 500 - 4}, {"3", 70}};
   for (const auto& [query, change] : claims) {
     const int before = Diamonds();
-    EXPECT_EQ(Ask("/GetActivityReward", std::string("&MissionSid=") + query)["Diamond"], std::to_string(before + change))
+    EXPECT_EQ(Ask("/GetActivityReward", std::string("&MissionSid=") + query)["Diamond"],
+              std::to_string(before + change))
         << query;
   }
+}
+
+TEST_F(LocalServerTest, ARepeatedClaimIsAnsweredButNotBookedAgain) {
+  const std::string award = "&MissionSid=1&ClaimID=";
+  EXPECT_EQ(Ask("/GetActivityReward", award + "a")["Diamond"], "3");
+  EXPECT_EQ(Ask("/GetActivityReward", award + "a")["Diamond"], "3");
+  EXPECT_EQ(Ask("/GetActivityReward", award + "b")["Diamond"], "6");
+
+  Give(1000);
+  const std::string purchase = "&BoxSid=2&ResultSid=0&ClaimID=c";
+  const Json first = Ask("/ShopBuy", purchase);
+  EXPECT_EQ(first["Result"], "true");
+  m_Now += kHour;
+  EXPECT_EQ(Ask("/ShopBuy", purchase), first);
 }
 
 TEST_F(LocalServerTest, MailAndGiftCodesPayOnce) {

@@ -21,14 +21,21 @@ CRATES = {
 SIGN_DAYS = 174
 
 
+def spread(count):
+    """A fifth fewer, as many, and a fifth more."""
+    step = max(1, round(count / 5))
+    return [count - step, count, count + step]
+
+
 def crate_row(kind, pool_level, size):
     fields, diamonds, chips, draws, parts = CRATES[kind]
-    chips, parts = round(chips * size), round(parts * size)
-    pools = [chip_pool(pool_level, chips, heroes) for heroes in (False, True)]
-    contents = [(awards.DIAMOND, diamonds), (awards.SKILL_CHIP, chips * draws), (awards.HERO_CHIP, chips * draws), (awards.PART, parts)]
-    # The diamonds are certain: the server credits them without seeing the draw.
-    return fields | dict(NeedShow=True, DiamondLimit=diamonds, DetailStr=";".join(f"{sort},{count},{count}" for sort, count in contents),
-                         AwardStr=drawn(certain(awards.DIAMONDS, diamonds), certain(awards.PARTS, parts), *pools * draws))
+    chips, parts = spread(round(chips * size)), spread(round(parts * size))
+    pools = [[entry for count in chips for entry in chip_pool(pool_level, count, heroes)] for heroes in (False, True)]
+    ranges = [(sort, chips[0] * draws, chips[-1] * draws) for sort in (awards.SKILL_CHIP, awards.HERO_CHIP)]
+    ranges.append((awards.PART, parts[0], parts[-1]))
+    # The diamonds are certain, as the server credits them without seeing the draw. They show on the crate's own card.
+    return fields | dict(NeedShow=True, DiamondLimit=diamonds, DetailStr=";".join(f"{sort},{least},{most}" for sort, least, most in ranges),
+                         AwardStr=drawn(certain(awards.DIAMONDS, diamonds), [(awards.PARTS, count, 1) for count in parts], *pools * draws))
 
 
 def goods_row(name, group, price=0, times=1):
@@ -41,7 +48,7 @@ def tier_rows(pool_level, size):
     def scaled(count):
         return round(count * size)
 
-    special = [(awards.COINS, 600, 2), (awards.PARTS, scaled(12), 1), (awards.TALENT_POINTS, scaled(20), 1)]
+    special = [(awards.COINS, 600, 2), (awards.PARTS, scaled(12), 1), (awards.TALENT_POINTS, scaled(20), 1), (awards.CORES, 1, 1)]
     return {kind: crate_row(kind, pool_level, size) for kind in CRATES} | {
         4: goods_row("每日钻石", certain(awards.DIAMONDS, 25)),
         5: goods_row("特卖商品", special),

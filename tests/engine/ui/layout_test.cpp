@@ -83,6 +83,17 @@ TEST_F(LayoutTest, NestedFittingGrowsWithWrappedTextAndGridRows) {
   EXPECT_EQ(BoundsOf("2"), (Rect{{0, 1510}, {100, 1610}}));
 }
 
+TEST_F(LayoutTest, AStretchedGridSharesItsHeightAmongItsRows) {
+  Show(R"(
+  - anchor: bottom-left
+    size: [100, 610]
+    GridLayout: {CellSize: 100, Spacing: 10, Stretch: true}
+    children: [{name: Upper, size: 1}, {name: Lower, size: 1}]
+)");
+  EXPECT_EQ(BoundsOf("Upper"), (Rect{{0, 310}, {100, 610}}));
+  EXPECT_EQ(BoundsOf("Lower"), (Rect{{0, 0}, {100, 300}}));
+}
+
 TEST_F(LayoutTest, AnUnchangedInterfaceRebuildsNothing) {
   Show(R"(
   - use: List

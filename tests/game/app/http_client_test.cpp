@@ -82,7 +82,7 @@ TEST_F(Channel, FinishingGivesUpAfterOneFailureButLosesNoDiamond) {
 
 TEST_F(Channel, KeepsAMissionsClaimThatTheServerFailedOn) {
   Deliver(HttpResponseType::Activity, {"", 500});
-  EXPECT_EQ(m_Store.GetString("u1.claims"), "/any?a=b\n");
+  EXPECT_EQ(m_Store.GetString("u1.claims.Activity"), "/any?a=b\n");
 }
 
 TEST_F(Channel, SurvivesAnyReplyToAnyHandlerWithTheSaveIntact) {

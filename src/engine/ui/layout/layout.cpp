@@ -162,6 +162,7 @@ void GridLayout::Describe(Type<GridLayout>& type) {
   type.Field("CellSize", &GridLayout::CellSize);
   type.Field("Spacing", &GridLayout::Spacing);
   type.Field("Columns", &GridLayout::Columns);
+  type.Field("Stretch", &GridLayout::Stretch);
 }
 
 std::optional<float> GridLayout::PreferredLength(int axis) {
@@ -172,12 +173,17 @@ void GridLayout::Arrange(int axis) {
   const std::vector<RectTransform*> items = Items();
   const int count = static_cast<int>(items.size());
   const int columns = ColumnCount();
-  const Vector2 block = BlockSize(count);
+  Vector2 block = BlockSize(count);
+  Vector2 cell = CellSize;
+  if (const int rows = (count + columns - 1) / columns; Stretch && rows > 0) {
+    cell.y += (Room().Height() - block.y) / static_cast<float>(rows);
+    block.y = Room().Height();
+  }
   const Vector2 blockCorner = Room().Min + (Room().Size() - block) * PointOf(Align);
-  const Vector2 firstCorner = blockCorner + Vector2(0, block.y - CellSize.y);
+  const Vector2 firstCorner = blockCorner + Vector2(0, block.y - cell.y);
   for (int index = 0; index < count; ++index) {
-    const Vector2 corner = firstCorner + Vector2(index % columns, -(index / columns)) * (CellSize + Spacing);
-    items[index]->SetLength(axis, CellSize[axis]);
+    const Vector2 corner = firstCorner + Vector2(index % columns, -(index / columns)) * (cell + Spacing);
+    items[index]->SetLength(axis, cell[axis]);
     items[index]->SetLowerEdge(axis, corner[axis]);
   }
 }

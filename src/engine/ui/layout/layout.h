@@ -76,6 +76,8 @@ class GridLayout : public LayoutGroup {
   Vector2 Spacing{0};
   /// 0 means as many as fit.
   int Columns = 0;
+  /// The rows share the grid's height, whatever that of `CellSize`.
+  bool Stretch = false;
 
   static void Describe(Type<GridLayout>& type);
 

@@ -195,7 +195,7 @@ void HttpClient::SettleOldest(const HttpResponse& response) {
   m_HttpQueue.pop_front();
   lock.unlock();
   Guarded([&] {
-    if (content.ResponseType == HttpResponseType::Activity && WasNotBooked(response)) KeepUnsentClaim(content.URL);
+    SettleClaim(content, !WasNotBooked(response));
     Receive(content.ResponseType, response);
   });
 }

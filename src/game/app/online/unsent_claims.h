@@ -1,12 +1,20 @@
-/// Reports of mission awards that the server never answered. The mission counts as claimed by then, and only its report
-/// pays its diamonds, so it waits in the preference store until the server is heard from again.
+/// Claims are the requests that report what the game has already handed over: a mission's award, a purchase. Only they
+/// move its diamonds, so one without an answer waits in the preference store until the server is heard from again.
 #pragma once
 
 #include <string>
 
+#include "game/app/online/http_response_type.h"
+
 namespace game {
 
-void KeepUnsentClaim(const std::string& url);
+struct HttpContent;
+
+/// Adds a "ClaimID", by which the server knows a repeat. The type is Activity or Buy.
+void SendClaim(const std::string& url, HttpResponseType responseType);
+/// Keeps a claim that the server has not answered, and forgets one that it has. Other requests are ignored.
+void SettleClaim(const HttpContent& request, bool isAnswered);
+bool HasUnsentClaims(HttpResponseType responseType);
 /// Does nothing before the player has started.
 void ResendUnsentClaims();
 

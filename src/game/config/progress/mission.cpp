@@ -5,6 +5,7 @@
 
 #include "engine/platform/digest.h"
 #include "game/app/online/http_client.h"
+#include "game/app/online/unsent_claims.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/config/progress/award_pop_ups.h"
 #include "game/config/records.h"
@@ -236,7 +237,7 @@ void Mission::GotAwardToServer() {
   const std::string url =
       Format("{0}/GetActivityReward?UserID={1}&MissionSid={2}&ReSign={3}&OldGot={4}", HttpClient::ServerURL,
              PercentEncode(Player::Instance()->UserID), Sid, m_Resign, OldGot == kAwardRenewed);
-  HttpClient::Instance()->Get(url, HttpResponseType::Activity);
+  SendClaim(url, HttpResponseType::Activity);
   Messenger::RemoveListener(EGameEvent::E_MissionAwardToServer, this, &Mission::GotAwardToServer);
 }
 

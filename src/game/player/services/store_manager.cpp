@@ -4,6 +4,7 @@
 #include "game/app/analytics/events.h"
 #include "game/app/online/http_client.h"
 #include "game/app/online/server_reply.h"
+#include "game/app/online/unsent_claims.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"
 #include "game/core/red_point_type.h"
@@ -114,6 +115,7 @@ void StoreManager::BuyBox(const BoxPtr& item) {
   if (!HttpClient::CheckNetworkReachability()) return UIManager::Instance()->PopWarningView("NetworkError");
   // Only the reply uses up the stock or starts the cooldown, so until then the same offer could be taken again.
   if (HttpClient::Instance()->IsAwaiting(HttpResponseType::Buy)) return;
+  if (HasUnsentClaims(HttpResponseType::Buy)) return ResendUnsentClaims();
   CurrentBox = item;
   switch (item->BoxType()) {
     case BoxType::Free:
@@ -139,8 +141,7 @@ void StoreManager::CheckResource(const BoxPtr& item) {
 
 void StoreManager::SendBuy(int sid, int itemSid) {
   if (Player::Instance()->UserID.empty()) return;
-  HttpClient::Instance()->Get(UserRequest("ShopBuy") + Format("&BoxSid={0}&ResultSid={1}", sid, itemSid),
-                              HttpResponseType::Buy);
+  SendClaim(UserRequest("ShopBuy") + Format("&BoxSid={0}&ResultSid={1}", sid, itemSid), HttpResponseType::Buy);
 }
 
 void StoreManager::ReceiveBuy(const std::string& data) {

@@ -51,7 +51,7 @@ TEST_F(HeroTabTest, ACardIsNewUntilItIsOpenedButAStarUpComesFirst) {
 TEST_F(HeroTabTest, TheTutorialFindsACardInTheFrameOfTheFirstShowAndTheNextShowScrollsBack) {
   auto& tab = support::BootedGame::Tab<HeroEditControl>(BottomButtonType::HeroDevelopment);
   auto& view = dynamic_cast<HeroEditView&>(*tab.View);
-  view.Viewport->SetOffsetMin({0, 600});
+  view.Content->SetOffsetMin({0, -600});
   tab.Show(nullptr);
   const Handle<SceneObject> button = tab.FindHeroTrans(SampleFactory::HeroSampleFactory.Get(kSeraph));
   ASSERT_TRUE(button);

@@ -139,7 +139,7 @@ TEST_F(HomePopUps, ABoxIsNotSoldAgainBeforeTheServerHasAnswered) {
 TEST_F(HomePopUps, ShortContentsEntriesReadAsZeroAndNoRowOutlivesItsBox) {
   const auto box = Shop().BoxInfoDic.at(2);
   const auto& detail = Open<StoreBoxDetailControl>(std::make_shared<UIStoreBoxDetailShowParameter>(box));
-  ASSERT_EQ(detail.ContentList.Count(), 4);
+  ASSERT_EQ(detail.ContentList.Count(), 3);
   box->DetailStr = "2,7;;1,x,9;";
   Messenger::Broadcast(EGameEvent::E_RefreshStoreView);
   ASSERT_EQ(detail.ContentList.Count(), 2);

@@ -4,6 +4,7 @@
 #include "game/config/records.h"
 #include "game/player/awards/pending_grant.h"
 #include "game/player/player.h"
+#include "game/player/services/mission_manager.h"
 #include "game/ui/framework/warning.h"
 #include "game/ui/screens/progression/skill_edit.h"
 #include "game/ui/screens/progression/turret_edit.h"
@@ -57,6 +58,23 @@ TEST_F(TalentTest, OnlyTalentsBelowTheirMaximumAreDrawnAndNothingIsPaidWhenNoneI
   EXPECT_EQ(Player::Instance()->TalentPoint, points);
   EXPECT_EQ(Screen<WarningControl>()->MsgProperty.GetValue(), "Max level");
   EXPECT_TRUE(m_View.UpButton->Interactable);
+}
+
+TEST_F(TalentTest, ARefusedDrawCountsTowardsNoAchievement) {
+  MissionManager::Instance()->InitAll();
+  const auto pointsCounted = [] {
+    const auto isAboutPoints = [](const auto& row) {
+      return row.MissionTarget() == MissionTargetType::TalentPointUseCount;
+    };
+    return SampleFactory::MissionSampleFactory.Find(isAboutPoints)->Param;
+  };
+  Player::Instance()->TalentPoint = 1;
+  m_Talents.OnClickUpgrade();
+  EXPECT_EQ(pointsCounted(), 0);
+
+  Player::Instance()->TalentPoint = kPoints;
+  m_Talents.OnClickUpgrade();
+  EXPECT_GT(pointsCounted(), 0);
 }
 
 TEST_F(TalentTest, ADrawnTalentStrengthensTheRunningBattle) {

@@ -16,6 +16,7 @@
 #include "game/ui/screens/home/new_year_sign.h"
 #include "game/ui/screens/home/pre_new_year_activity.h"
 #include "game/ui/screens/home/sign_in.h"
+#include "game/ui/screens/view_motions.h"
 #include "running_game_fixture.h"
 
 namespace game {

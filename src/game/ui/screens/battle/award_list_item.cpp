@@ -7,6 +7,7 @@
 #include "game/player/awards/award_base.h"
 #include "game/player/player.h"
 #include "game/ui/framework/tween/ui_play_tween.h"
+#include "game/ui/screens/progression/upgrade_marks.h"
 
 namespace game {
 namespace {
@@ -230,7 +231,7 @@ void AwardListItem::RefreshHero(const JsonClass::Hero& hero) {
 void AwardListItem::RefreshColors() {
   LightColorProperty = GetLightColor(Quality);
   ShowLightProperty = Quality > kTopPlainQuality;
-  FillColorProperty = StarLevelProgressValueProperty >= 1 ? ColorDefine::ChipCardSliderMax : ColorDefine::ChipCardSlider;
+  FillColorProperty = ChipBarColor(StarLevelProgressValueProperty);
 }
 
 }  // namespace game

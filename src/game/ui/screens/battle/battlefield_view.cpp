@@ -9,6 +9,7 @@
 #include "game/core/tool_kit.h"
 #include "game/ui/framework/tween/ui_play_tween.h"
 #include "game/ui/screens/battle/battlefield.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {
@@ -26,8 +27,7 @@ void StartInPlace(Handle<SceneObject> effect) {
 }  // namespace
 
 void BattlefieldView::OnCreated() {
-  UIShowPlayTween = GetComponent<UIPlayTween>();
-  UIShowPlayTween->Play(false);
+  UIShowPlayTween = RestTab(*this);
   UIBaseView::OnCreated();
   EventDelegate::Add(VictorTween->onFinished, {ViewModel(), &BattlefieldControl::OnVictorTweenFinished});
   EventDelegate::Add(DefeatTween->onFinished, {ViewModel(), &BattlefieldControl::OnDefeatTweenFinished});
@@ -145,13 +145,7 @@ Routine BattlefieldView::RefreshChampion() {
 }
 
 void BattlefieldView::Play() {
-  if (!SwitchTween) return;
-  const auto playGroup = [this](int group) {
-    SwitchTween->tweenGroup = group;
-    SwitchTween->Play(true);
-  };
-  playGroup(DisappearGroup);
-  TimeEventManager::DelayAction(DisappearTime, {this, [=, this] { playGroup(AppearGroup); }});
+  if (SwitchTween) SwitchGroups(*SwitchTween, DisappearGroup, DisappearTime, AppearGroup);
 }
 
 void BattlefieldView::StartSliderAnimation(float targetValue) {

@@ -10,13 +10,12 @@
 #include "game/ui/framework/model/refill.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/home/chip_look.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {
 
 const Registered<MailDetailView, MailDetailControl, MailAwardBaseItem> kTypes;
-
-constexpr char kUnknownSkillColor[] = "#E96F6F";
 
 enum class MailOperation { Read = 1, Claim };
 
@@ -55,8 +54,7 @@ void MailAwardBaseItem::ShowHeroChip() {
 void MailAwardBaseItem::ShowSkillChip() {
   const auto chip = SampleFactory::ChipSampleFactory.Get(LocalSid);
   if (!chip || chip->ChipType() != ChipType::Skill) return;
-  const auto color = Color::FromHex(SkillColorOfChip(LocalSid).value_or(kUnknownSkillColor));
-  if (color) SkillBgColorProperty = *color;
+  SkillBgColorProperty = CardColorOfSkillChip(LocalSid).value_or(SkillBgColorProperty);
 }
 
 void MailDetailView::Describe(Type<MailDetailView>& type) {
@@ -87,8 +85,7 @@ void MailDetailControl::Show(ShowParameter parameter) {
   }
   Refresh(record->Mail);
   UIBaseControl::Show(parameter);
-  RectTransform& content = *m_View->content;
-  content.SetOffsetMax({content.OffsetMax().x, 0});
+  ScrollToTop(*m_View->content);
 }
 
 void MailDetailControl::AddListener() {

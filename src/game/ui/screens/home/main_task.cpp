@@ -7,6 +7,7 @@
 #include "game/player/services/mission_manager.h"
 #include "game/ui/framework/model/refill.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {

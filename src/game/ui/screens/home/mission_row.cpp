@@ -1,10 +1,9 @@
 #include "game/ui/screens/home/mission_row.h"
 
-#include "engine/ui/rect_transform.h"
 #include "game/config/progress/mission.h"
-#include "game/core/color_define.h"
 #include "game/core/text/text_define.h"
 #include "game/ui/screens/home/chip_look.h"
+#include "game/ui/screens/progression/upgrade_marks.h"
 
 namespace game {
 
@@ -18,8 +17,6 @@ std::optional<AwardBase> NextAwardOf(const JsonClass::Mission& task) {
   const auto& [sid, count] = *task.ADAwardDic.begin();
   return AwardBase(sid, count);
 }
-
-void ScrollToTop(RectTransform& content) { content.SetAnchoredPosition({content.AnchoredPosition().x, 0}); }
 
 void MissionRow::Describe(Type<MissionRow>& type) {
   type.Field("AwardProperty", &MissionRow::AwardProperty);
@@ -43,7 +40,7 @@ void MissionRow::ShowMission(std::shared_ptr<JsonClass::Mission> mission, const 
   DescribeProperty = TextDefine::GetMissionDes(*Mission);
   ProgressProperty = Format("{0}/{1}", Mission->Param, Mission->NeedNum);
   ProgressValueProperty = Mission->NeedNum == 0 ? 1 : static_cast<float>(Mission->Param) / Mission->NeedNum;
-  FillColorProperty = ProgressValueProperty >= 1 ? ColorDefine::ChipCardSliderMax : ColorDefine::ChipCardSlider;
+  FillColorProperty = ChipBarColor(ProgressValueProperty);
   MissionStateProperty = static_cast<int>(Mission->MissionState()) - 1;
   CanGoToProperty = Mission->CanGoTo();
   ShowAward(award);

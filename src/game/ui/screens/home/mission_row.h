@@ -18,8 +18,6 @@ std::optional<AwardBase> FirstAwardOf(const JsonClass::Mission& mission);
 /// The same, until a main task has only its advert's award left.
 std::optional<AwardBase> NextAwardOf(const JsonClass::Mission& task);
 
-void ScrollToTop(RectTransform& content);
-
 class MissionRow : public ViewBind::Context {
  public:
   std::shared_ptr<JsonClass::Mission> Mission;

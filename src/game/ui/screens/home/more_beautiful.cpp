@@ -20,6 +20,7 @@
 #include "game/ui/screens/home/mission.h"
 #include "game/ui/screens/home/sign_in.h"
 #include "game/ui/screens/progression/handbook.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {
@@ -99,7 +100,7 @@ void MoreBeautifulControl::ToMoreWonderful(bool isopen) {
   SetOpen(true);
   RectTransform& content = *m_View->Content;
   Layout::RebuildNow(content.Owner());
-  content.SetOffsetMax({content.OffsetMax().x, 0});
+  ScrollToTop(content);
 }
 
 void MoreBeautifulControl::OnClickClose() {

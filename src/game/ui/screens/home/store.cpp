@@ -15,6 +15,7 @@
 #include "game/ui/framework/tween/ui_play_tween.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/home/box_refresh.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {
@@ -39,8 +40,7 @@ void StoreView::Describe(Type<StoreView>& type) {
 }
 
 void StoreView::OnCreated() {
-  UIShowPlayTween = GetComponent<UIPlayTween>();
-  UIShowPlayTween->Play(false);
+  UIShowPlayTween = RestTab(*this);
   UIBaseView::OnCreated();
 }
 

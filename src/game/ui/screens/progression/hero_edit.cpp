@@ -16,6 +16,7 @@
 #include "game/ui/screens/progression/hero_detail.h"
 #include "game/ui/screens/progression/hero_type_addition.h"
 #include "game/ui/screens/progression/upgrade_marks.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {
@@ -116,8 +117,7 @@ void HeroEditView::Describe(Type<HeroEditView>& type) {
 }
 
 void HeroEditView::OnCreated() {
-  UIShowPlayTween = GetComponent<UIPlayTween>();
-  UIShowPlayTween->Play(false);
+  UIShowPlayTween = RestTab(*this);
   UIBaseView::OnCreated();
 }
 

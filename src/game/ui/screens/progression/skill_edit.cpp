@@ -12,6 +12,7 @@
 #include "game/ui/framework/view_manager.h"
 #include "game/ui/screens/progression/skill_info.h"
 #include "game/ui/screens/progression/talent.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,7 @@ void SkillEditView::Describe(Type<SkillEditView>& type) {
 }
 
 void SkillEditView::OnCreated() {
-  UIShowPlayTween = GetComponent<UIPlayTween>();
-  UIShowPlayTween->Play(false);
+  UIShowPlayTween = RestTab(*this);
   TalentView = Talent->GetComponent<game::TalentView>();
   UIBaseView::OnCreated();
 }
@@ -149,7 +149,8 @@ void SkillEditControl::RefreshSkillList(SkillSubType subType) {
 }
 
 void SkillEditControl::RefreshEquipedSkillList() {
-  for (const auto& slot : EquipedSkillList.Items()) slot->Refresh(Player::Instance()->CurSkillDic.ValueOr(slot->SubType()));
+  for (const auto& slot : EquipedSkillList.Items())
+    slot->Refresh(Player::Instance()->CurSkillDic.ValueOr(slot->SubType()));
 }
 
 void SkillEditControl::RefreshSkills() {

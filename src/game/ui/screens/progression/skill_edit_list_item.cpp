@@ -7,6 +7,7 @@
 #include "game/player/player.h"
 #include "game/ui/framework/tween/ui_play_tween.h"
 #include "game/ui/screens/progression/upgrade_marks.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {
@@ -91,9 +92,7 @@ void EquipedSkillListItem::DelayRefresh(const std::shared_ptr<JsonClass::Skill>&
 }
 
 void EquipedSkillListItem::PlayTween(TweenGroup group) {
-  if (!m_UIPlayTween) return;
-  m_UIPlayTween->tweenGroup = static_cast<int>(group);
-  m_UIPlayTween->Play(true);
+  if (m_UIPlayTween) PlayGroup(*m_UIPlayTween, static_cast<int>(group));
 }
 
 }  // namespace game

@@ -27,7 +27,8 @@ constexpr int kTalentsPerLine = 4;
 
 /// What the talent gives `add` levels above its present one.
 std::string BonusText(const JsonClass::Talent& talent, int add) {
-  return Localization::Format(talent.TipName, ToolKit::ConvertToK(TalentBuff::GetShowAddPercent(talent.TalentType, add)));
+  return Localization::Format(talent.TipName,
+                              ToolKit::ConvertToK(TalentBuff::GetShowAddPercent(talent.TalentType, add)));
 }
 
 Color CostColor(bool isAffordable) {
@@ -40,8 +41,8 @@ void RecordLevelUp(const TalentBaseListItem& row) {
   constexpr std::array kQualities{"白", "蓝", "紫"};
   const char* quality = kQualities[std::min<std::size_t>(row.Index / kTalentsPerLine, kQualities.size() - 1)];
   const int level = row.Talent->CurrentLevel;
-  RecordEvent(
-      PropsLevelUpEvent(PropsType::Talent, row.Index, Localization::Get(row.Talent->Name), level - 1, level, quality, "1"));
+  RecordEvent(PropsLevelUpEvent(PropsType::Talent, row.Index, Localization::Get(row.Talent->Name), level - 1, level,
+                                quality, "1"));
 }
 
 Routine Flash(std::shared_ptr<TalentBaseListItem> row, float seconds) {
@@ -178,7 +179,10 @@ void TalentControl::OnClickUpgrade() {
   TalentRows candidates = TalentBaseList.Items();
   std::erase_if(candidates, std::mem_fn(&TalentBaseListItem::IsMax));
   if (candidates.empty()) return UIManager::Instance()->PopWarningView(TextDefine::LevelMax);
-  if (!Player::Instance()->SetTalentPoint(-NextCost())) return UIManager::Instance()->PopWarningView("Tip_TalentPointEnough");
+  // Asked first, because the player counts even a refused spending towards the tasks.
+  Player& player = *Player::Instance();
+  if (player.TalentPoint < NextCost()) return UIManager::Instance()->PopWarningView("Tip_TalentPointEnough");
+  player.SetTalentPoint(-NextCost());
 
   float total = 0;
   for (const auto& row : candidates) total += row->Talent->CurWeight();
@@ -234,7 +238,8 @@ void TalentControl::OnClickUpClose() {
 void TalentControl::OnTalentBaseListSelectChange() {
   const std::shared_ptr<TalentBaseListItem> row = TalentBaseList.SelectedItem();
   if (!row) return;
-  if (TalentBuff::GetShowAddPercent(row->Talent->TalentType) == ZVInt::Zero) return UIManager::Instance()->PopWarningView("Locked");
+  if (TalentBuff::GetShowAddPercent(row->Talent->TalentType) == ZVInt::Zero)
+    return UIManager::Instance()->PopWarningView("Locked");
   ShowTalentTip(*row);
 }
 

@@ -6,21 +6,16 @@
 #include "game/core/setting.h"
 #include "game/core/text/localization.h"
 #include "game/core/text/text_define.h"
-#include "game/core/time_event_manager.h"
 #include "game/player/player.h"
 #include "game/ui/framework/tween/ui_play_tween.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/progression/turret_detail_attribute.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {
 
 const Registered<TurretDetailView, TurretDetailControl> kTypes;
-
-void PlayGroup(UIPlayTween& player, int group) {
-  player.tweenGroup = group;
-  player.Play(true);
-}
 
 }  // namespace
 
@@ -34,10 +29,7 @@ bool HasUnlockedStar(const JsonClass::Turret& turret) {
 }
 
 void SwitchingView::Play() {
-  if (!SwitchTween) return;
-  PlayGroup(*SwitchTween, DisappearGroup);
-  UIPlayTween* player = SwitchTween;
-  TimeEventManager::DelayAction(DisappearTime, {player, [player, group = AppearGroup] { PlayGroup(*player, group); }});
+  if (SwitchTween) SwitchGroups(*SwitchTween, DisappearGroup, DisappearTime, AppearGroup);
 }
 
 void TurretSheet::RefreshTypeAndLevel(const JsonClass::Turret& turret) {
