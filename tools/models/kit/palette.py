@@ -20,7 +20,7 @@ def glow(code):
 
 
 # Defenders.
-WHITE = paint("e4ebf3")
+WHITE = paint("eef3f8")
 SILVER = paint("b4c3d4")
 BLUE = paint("2b74dc")
 STEEL = paint("5f7796")

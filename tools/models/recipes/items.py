@@ -7,7 +7,7 @@ import numpy as np
 
 from kit.catalogue import MODELS, PORTRAITS, model, pictured
 from kit.clips import Y, Z, swinging
-from kit.mesh import join
+from kit.mesh import join, polar
 from kit.model import Model, still
 from kit.palette import (
     AMBER,
@@ -50,6 +50,16 @@ def box_lid(width, depth, height, colour):
     return fin([(z * depth, y * height) for z, y in arch], width, colour)
 
 
+def treasure(light):
+    """Gems on a heap of coins, low enough for the lid to close over."""
+    chance = Random(1)
+    heap = crag([(0.66, 0), (0.45, 0.22), (0, 0.36)], [BRASS, GOLD], chance, 8).scaled(1.5, 1, 1)
+    coin = lathe([(0.17, 0), (0.17, 0.05)], AMBER, 6)
+    coins = (coin.turned(35, yaw).at(*polar(yaw, 0.45, 0.18)).scaled(1.4, 1, 1) for yaw in range(10, 360, 45))
+    gems = (gem(0.19, 0.46, light).turned(roll=-40 * x).at(x, 0.38, z) for x, z in ((-0.5, 0.1), (0, -0.05), (0.5, 0.15)))
+    return join(heap, *coins, *gems).faceted()
+
+
 def award_box(rank):
     shell, trim, light = BOX_LOOKS[rank]
     corner = block(0.36, 1.2, 0.36, trim, taper=0.85).at(1.1, 0.6, 0.72)
@@ -57,13 +67,15 @@ def award_box(rank):
         block(2.2, 1.1, 1.5, shell, taper=1.06).at(y=0.6),
         block(2.4, 0.2, 1.7, NAVY).at(y=0.1),
         block(2.42, 0.14, 1.7, trim).at(y=1.1),
-        block(2.2, 0.08, 1.48, light).at(y=BOX_HEIGHT),
+        block(2.1, 0.08, 1.4, NAVY).at(y=BOX_HEIGHT - 0.04),
+        treasure(light).at(y=BOX_HEIGHT),
         (corner + corner.scaled(1, 1, -1)).mirrored(),
         block(0.1, 0.16, 0.7, NAVY).at(1.18, 0.7, 0).mirrored(),
         panel(0.36, 0.08, light).row(2, y=0.2).at(0.64, 0.6, 0.8).mirrored(),
     )
     lock = tube([(0.4, 0), (0.34, 0.14), (0.22, 0.14), (0, 0.28)], [trim, NAVY, light]).at(0, -0.05, 0.86)
     lid = join(box_lid(2.36, 1.66, 0.7, shell), box_lid(0.3, 1.78, 0.78, trim).at(0.85, -0.01, 0).mirrored(), lock)
+    lid += block(2.0, 0.06, 1.3, NAVY).at(y=-0.01) + tube([(0.3, 0), (0, 0.06)], light).turned(pitch=90).at(y=-0.04)
     if rank >= 1:
         lid += box_lid(0.14, 1.7, 0.73, light).at(0, 0.01, 0)
     if rank >= 2:

@@ -9,6 +9,7 @@
 #include "game/battle/units/main_turret_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"
+#include "game/core/setting.h"
 #include "game/player/player.h"
 #include "game/player/services/base_skin_manager.h"
 #include "game/player/services/turret_manager.h"
@@ -51,7 +52,7 @@ TEST(PlayerBase, GrowsThroughAllThreeWalls) {
     EXPECT_EQ(std::ssize(BattleSceneBehaviour::Defenders), stage.Slots + 1);
     EXPECT_TRUE(model->FindChild(Format("Column{0}", stage.Slots - 1)));
   }
-  EXPECT_FLOAT_EQ(TBOrbit::mainOrbit->Distance(), 130);
+  EXPECT_FLOAT_EQ(TBOrbit::mainOrbit->Distance(), Setting::Instance()->BaseFinalCameraDistance);
 
   BaseSkinManager::Instance()->UnlockSkin(2);
   BaseSkinManager::Instance()->ShowSkin(2);
