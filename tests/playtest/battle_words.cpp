@@ -1,6 +1,7 @@
 /// What scripts can read of the battle, and the short cut to a level.
 #include "engine/platform/digest.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
+#include "game/battle/scene/map_params.h"
 #include "game/battle/units/fight_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"
@@ -67,6 +68,7 @@ void GoToLevel(const Arguments& arguments) {
 
 const BeforeEachFrame kListen(&ListenOnce);
 const Name kBattle("battle", &BattleState);
+const Name kMap("map", [] { return MapParams::Current ? MapParams::Current->Owner()->Name() : "none"; });
 const Name kWins("wins", [] { return std::to_string(g_Wins); });
 const Name kLosses("losses", [] { return std::to_string(g_Losses); });
 const Name kAttackers("attackers", &LivingAttackers);

@@ -1,4 +1,6 @@
 /// The words that draw: `shot` and `measure`.
+#include "playtest/picture_words.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -15,13 +17,6 @@ using namespace engine;
 Window& OffscreenWindow() {
   static Window& window = *new Window({.Title = "playtest", .Offscreen = true});
   return window;
-}
-
-DrawStats DrawFrame() {
-  static OverlayList overlay;
-  Window& window = OffscreenWindow();
-  Canvas::DrawAll(overlay);
-  return window.Draw(overlay);
 }
 
 void Shot(const Arguments& arguments) {
@@ -58,4 +53,12 @@ const Word kShot("shot", "FILE...", &Shot);
 const Word kMeasure("measure", "SECONDS", &Measure);
 
 }  // namespace
+
+DrawStats DrawFrame() {
+  static OverlayList overlay;
+  Window& window = OffscreenWindow();
+  Canvas::DrawAll(overlay);
+  return window.Draw(overlay);
+}
+
 }  // namespace playtest

@@ -148,9 +148,9 @@ std::vector<Vector4> GltfReader::ReadAccessor(int index) const {
 
 void GltfReader::ReadVertices(const tinygltf::Primitive& primitive, Mesh& mesh) const {
   const size_t first = mesh.Vertices.size();
-  for (const Vector4& position : ReadAccessor(primitive.attributes.at("POSITION"))) {
-    mesh.Vertices.push_back({.Position = position * kMirrorPoint});
-  }
+  const std::vector<Vector4> positions = ReadAccessor(primitive.attributes.at("POSITION"));
+  mesh.Vertices.reserve(first + positions.size());
+  for (const Vector4& position : positions) mesh.Vertices.push_back({.Position = position * kMirrorPoint});
   const auto read = [&](const char* attribute, auto assign) {
     if (!primitive.attributes.contains(attribute)) return;
     const std::vector<Vector4> values = ReadAccessor(primitive.attributes.at(attribute));

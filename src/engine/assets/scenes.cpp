@@ -13,8 +13,17 @@ std::vector<std::string> g_LoadedScenes;
 std::unique_ptr<Template> Build(const std::string& name) {
   const AssetFile* file = Assets::Find("scenes", name);
   if (!file) throw std::runtime_error(Format("There is no '{0}' among the scenes", name));
-  return std::make_unique<Template>(*file);
+  auto scene = std::make_unique<Template>(*file);
+  scene->SetName(name);
+  return scene;
 }
+
+std::unique_ptr<Template>& Prepared() {
+  static auto& prepared = *new std::unique_ptr<Template>;  // Never freed, as the rest of the scene is not.
+  return prepared;
+}
+
+bool IsPrepared(const std::string& name) { return Prepared() && Prepared()->Name() == name; }
 
 Routine LoadInNextFrame(std::string name, Scenes::Mode mode, Callback<void(bool)> done) {
   co_await NextFrame();
@@ -29,7 +38,7 @@ void Scenes::Load(std::string name, Mode mode, Callback<void(bool)> done) {
 
 bool Scenes::LoadNow(const std::string& name, Mode mode) {
   std::unique_ptr<Template> scene;
-  if (!Guarded([&] { scene = Build(name); })) return false;
+  if (!Guarded([&] { scene = IsPrepared(name) ? std::move(Prepared()) : Build(name); })) return false;
 
   if (mode == Mode::Single) {
     World::Instance().DestroyScene(Active());
@@ -43,6 +52,11 @@ bool Scenes::LoadNow(const std::string& name, Mode mode) {
   World::Wake(roots);
   Guarded([&] { Loaded()(name); });
   return true;
+}
+
+SceneObject& Scenes::Prepare(const std::string& name) {
+  if (!IsPrepared(name)) Prepared() = Build(name);
+  return *Prepared()->Prototype();
 }
 
 void Scenes::Unload(const std::string& name) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 class Scenes {
  public:
   enum class Mode {
@@ -17,6 +19,9 @@ class Scenes {
   /// Loads in the next frame; `done` then hears whether it worked. A failure is logged and changes nothing.
   static void Load(std::string name, Mode mode, Callback<void(bool)> done = {});
   static bool LoadNow(const std::string& name, Mode mode);
+  /// Builds the scene now, for the next load of that name to take, and answers its dormant root. It replaces the scene
+  /// prepared before. Throws on a mistake in its file.
+  static SceneObject& Prepare(const std::string& name);
   /// Destroys the scene's objects at once.
   static void Unload(const std::string& name);
   static bool IsLoaded(const std::string& name);

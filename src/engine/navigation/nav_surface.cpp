@@ -32,8 +32,15 @@ void NavSettings::Describe(Type<NavSettings>& type) {
 void NavSurface::Describe(Type<NavSurface>& type) { type.Field("Bake", &NavSurface::Bake); }
 
 void NavSurface::OnEnabled() {
-  if (!m_Mesh) m_Mesh = std::make_shared<NavMesh>(GroundBelow(*Owner()), Bake);
-  NavWorld::Instance().SetMesh(m_Mesh);
+  BeginBake(std::launch::deferred);
+  NavWorld::Instance().SetMesh(m_Mesh.get());
+}
+
+void NavSurface::BeginBake(std::launch policy) {
+  if (m_Mesh.valid()) return;
+  m_Mesh = std::async(policy, [ground = GroundBelow(*Owner()), settings = Bake] {
+    return std::make_shared<const NavMesh>(ground, settings);
+  });
 }
 
 void NavObstacle::Describe(Type<NavObstacle>& type) { type.Field("Radius", &NavObstacle::Radius); }

@@ -1,6 +1,7 @@
 /// What a scene gives to navigation: the ground, and the obstacles on it.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "engine/navigation/nav_settings.h"
@@ -19,10 +20,14 @@ class NavSurface : public Component {
 
   static void Describe(Type<NavSurface>& type);
 
+  /// Starts the bake on another thread, so that enabling need not wait for it. The ground must not move afterwards.
+  void BakeAhead() { BeginBake(std::launch::async); }
+
  private:
   void OnEnabled() override;
+  void BeginBake(std::launch policy);
 
-  std::shared_ptr<const NavMesh> m_Mesh;
+  std::shared_future<std::shared_ptr<const NavMesh>> m_Mesh;
 };
 
 /// A circle around its object that agents keep out of. It may move or change its radius at any time.

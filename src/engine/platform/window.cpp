@@ -104,8 +104,9 @@ Window::~Window() {
 }
 
 DrawStats Window::Draw(const OverlayList& overlay) {
-  const DrawStats stats = m_Renderer->Draw(overlay);
+  DrawStats stats = m_Renderer->Draw(overlay);
   if (m_IsOffscreen) {
+    if (m_Renderer->AwaitSharpPictures()) stats = m_Renderer->Draw(overlay);
     m_Renderer->Finish();
   } else {
     m_Renderer->Present(m_Margin);

@@ -17,6 +17,8 @@ class FrameRenderer {
   DrawStats Draw(const OverlayList& overlay);
   /// Copies that picture to the window.
   void Present(glm::ivec2 offset) const { m_Frame.value().Present(offset); }
+  /// Waits for the pictures of which the last frame showed only a draft; false when there were none.
+  bool AwaitSharpPictures() { return m_Images.AwaitSharpPictures(); }
   void Finish() const { gpu::Finish(); }
   Bitmap Capture() const { return m_Frame.value().Read(); }
 

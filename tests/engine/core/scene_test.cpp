@@ -181,6 +181,18 @@ TEST(Routines, NestAndWaitOnTheRightClock) {
   EXPECT_EQ(log.Text, "In a routine: outer\n");
 }
 
+TEST(Scenes, APreparedOneSleepsUntilItsOwnLoadTakesIt) {
+  support::AddAsset("scenes/Next.yaml", "children: [{name: a, Witness: {}}]");
+  support::AddAsset("scenes/Other.yaml", "children: [{name: b}]");
+  const Handle<SceneObject> prepared = Scenes::Prepare("Next").FindChild("a");
+  Scenes::LoadNow("Other", Scenes::Mode::Single);
+  EXPECT_EQ(TakeTrace(), "");
+  Scenes::LoadNow("Next", Scenes::Mode::Single);
+  EXPECT_TRUE(prepared->IsActive());
+  Scenes::LoadNow("Next", Scenes::Mode::Single);
+  EXPECT_TRUE(SceneObject::Find("a") && !prepared);
+}
+
 TEST(Scenes, ASingleLoadReplacesAllButWhatIsKeptAndAFailedOneChangesNothing) {
   support::AddAsset("scenes/First.yaml", "children: [{name: a, Witness: {}}, {name: kept}]");
   support::AddAsset("scenes/Extra.yaml", "children: [{name: b, Witness: {}}]");

@@ -215,6 +215,18 @@ TEST_F(Frame, InterfacePiecesShareDrawsButKeepTheirOrderAndClip) {
   EXPECT_EQ(Pixel(35, 5), kGreen);
 }
 
+TEST_F(Frame, OffScreenItShowsNoDraftOfALargePictureOrOfMany) {
+  constexpr char kThinLine[] =
+      R"(<svg width="200" height="200"><rect x="101" width="2" height="200" fill="#F00"/></svg>)";
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (float bottom = 0; bottom < 200; bottom += 10) {
+    const auto& picture = pictures.emplace_back(Texture::FromBytes(kThinLine));
+    AddQuad({{0, bottom}, {200, bottom + 10}}, {255, 255, 255, 255}, picture.get());
+  }
+  Draw();
+  for (int y = 5; y < 200; y += 10) EXPECT_EQ(Pixel(101, y), kRed) << y;
+}
+
 TEST_F(Frame, BlurCamerasAndParticlesTakeTheirPlaceAmongTheLayers) {
   const auto viewer = Instantiate(*m_Camera->Owner())->GetComponent<Camera>();
   viewer->Depth = 5;

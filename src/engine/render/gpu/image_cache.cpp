@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::gpu {
 namespace {
@@ -11,6 +12,8 @@ constexpr std::size_t kPageBudget = 4;
 /// Filtering reaches one pixel past a sprite's edge.
 constexpr int kBorder = 1;
 constexpr int kShelfStep = 16;
+/// Even a small SVG takes about a millisecond.
+constexpr int kQuickOnesPerFrame = 6;
 
 /// The power of two at which to rasterise, so that the picture is shrunk by less than half and hardly ever enlarged.
 int LevelFor(const Texture& texture, float magnification) {
@@ -23,7 +26,15 @@ int LevelFor(const Texture& texture, float magnification) {
   return level;
 }
 
-Bitmap WithBorder(const Bitmap& source) {
+/// The highest level, up to the wanted one, at which rasterising takes no noticeable part of a frame.
+int QuickLevelFor(const Texture& texture, int level) {
+  constexpr double kQuickPixels = 64 * 64;
+  while (std::ldexp(texture.Width() * texture.Height(), 2 * level) > kQuickPixels) --level;
+  return level;
+}
+
+Bitmap RasteriseWithBorder(const Texture* texture, int level) {
+  const Bitmap source = texture->Rasterise(std::ldexp(1.0f, level));
   Bitmap bordered{source.Width + 2 * kBorder, source.Height + 2 * kBorder, PixelFormat::Rgba, {}};
   bordered.Pixels.resize(4uL * bordered.Width * bordered.Height);
   auto out = bordered.Pixels.begin();
@@ -38,18 +49,57 @@ Bitmap WithBorder(const Bitmap& source) {
 
 }  // namespace
 
-ImageCache::ImageCache() : m_White(Texture::Create(1, 1, PixelFormat::Rgba)) {
+ImageCache::ImageCache()
+    : m_White(Texture::Create(1, 1, PixelFormat::Rgba)), m_Clear(Texture::Create(1, 1, PixelFormat::Rgba)) {
   constexpr std::uint8_t kWhite[] = {255, 255, 255, 255};
   m_White->Update(0, 0, 1, 1, kWhite);
 }
 
 Region ImageCache::Sprite(const Texture* texture, float magnification) {
   if (texture && texture->IsUpdatable()) return {&Whole(texture)};
-  const Texture& source = texture ? *texture : *m_White;
-  const int level = texture ? LevelFor(source, magnification) : 0;
-  Region& region = m_Regions[{source.Serial(), level}];
-  if (!region.Source) region = Pack(source.Rasterise(std::ldexp(1.0f, level)));
+  if (!texture) return PackedNow(*m_White, 0);
+  const int level = LevelFor(*texture, magnification);
+  if (!texture->IsVector() || m_Regions.contains({texture->Serial(), level})) return PackedNow(*texture, level);
+  if (QuickLevelFor(*texture, level) == level && m_QuickOnesLeft-- > 0) return PackedNow(*texture, level);
+  RasteriseAside(*texture, level);
+  return DraftOf(*texture, level);
+}
+
+/// The sharpest picture at hand, or else a small one made now, or else, in a frame that has made enough, none.
+Region ImageCache::DraftOf(const Texture& texture, int level) {
+  const auto next = m_Regions.lower_bound({texture.Serial() + 1, std::numeric_limits<int>::min()});
+  if (next != m_Regions.begin() && std::prev(next)->first.first == texture.Serial()) return std::prev(next)->second;
+  return m_QuickOnesLeft-- > 0 ? PackedNow(texture, QuickLevelFor(texture, level)) : PackedNow(*m_Clear, 0);
+}
+
+bool ImageCache::AwaitSharpPictures() {
+  for (const auto& [key, job] : m_Jobs) job.Picture.wait();
+  return !m_Jobs.empty();
+}
+
+Region ImageCache::PackedNow(const Texture& texture, int level) {
+  Region& region = m_Regions[{texture.Serial(), level}];
+  if (!region.Source) region = Pack(RasteriseWithBorder(&texture, level));
   return region;
+}
+
+void ImageCache::RasteriseAside(const Texture& texture, int level) {
+  const auto [entry, isNew] = m_Jobs.try_emplace({texture.Serial(), level});
+  if (!isNew) return;
+  entry->second.Source = texture.shared_from_this();
+  entry->second.Picture = std::async(std::launch::async, &RasteriseWithBorder, &texture, level);
+}
+
+void ImageCache::PackFinishedJobs() {
+  for (auto entry = m_Jobs.begin(); entry != m_Jobs.end();) {
+    std::future<Bitmap>& picture = entry->second.Picture;
+    if (picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      const auto finished = m_Jobs.extract(entry++);
+      m_Regions[finished.key()] = Pack(picture.get());
+    } else {
+      ++entry;
+    }
+  }
 }
 
 const Image& ImageCache::Whole(const Texture* texture) {
@@ -60,7 +110,8 @@ const Image& ImageCache::Whole(const Texture* texture) {
     Image image({bitmap.Width, bitmap.Height}, bitmap.Format);
     image.Upload({0, 0}, bitmap);
     if (!source.IsUpdatable()) image.Repeat();
-    found = m_Singles.emplace(source.Serial(), Single{source.weak_from_this(), std::move(image), source.Revision()}).first;
+    found =
+        m_Singles.emplace(source.Serial(), Single{source.weak_from_this(), std::move(image), source.Revision()}).first;
   }
   Single& single = found->second;
   if (single.Revision != source.Revision()) {
@@ -72,21 +123,25 @@ const Image& ImageCache::Whole(const Texture* texture) {
 
 void ImageCache::BeginFrame() {
   std::erase_if(m_Singles, [](const auto& entry) { return entry.second.Source.expired(); });
-  if (m_Pages.size() <= kPageBudget) return;
-  // Start afresh: what still shows is packed again as it is drawn.
-  m_Regions.clear();
-  m_Shelves.clear();
-  m_Pages.clear();
+  if (m_Pages.size() > kPageBudget) {
+    // Start afresh: what still shows is packed again as it is drawn.
+    m_Regions.clear();
+    m_Shelves.clear();
+    m_Pages.clear();
+  }
+  PackFinishedJobs();
+  m_QuickOnesLeft = kQuickOnesPerFrame;
 }
 
+/// The bitmap has its border already.
 Region ImageCache::Pack(const Bitmap& bitmap) {
-  const Bitmap bordered = WithBorder(bitmap);
-  Shelf& shelf = ShelfFor({bordered.Width, bordered.Height});
+  const glm::ivec2 size(bitmap.Width, bitmap.Height);
+  Shelf& shelf = ShelfFor(size);
   const glm::ivec2 at = shelf.Cursor;
-  shelf.Cursor.x += bordered.Width;
-  shelf.Page->Upload(at, bordered);
+  shelf.Cursor.x += size.x;
+  shelf.Page->Upload(at, bitmap);
   constexpr float kTexel = 1.0f / kPageSide;
-  return {shelf.Page, glm::vec2(at + kBorder) * kTexel, glm::vec2(bitmap.Width, bitmap.Height) * kTexel};
+  return {shelf.Page, glm::vec2(at + kBorder) * kTexel, glm::vec2(size - 2 * kBorder) * kTexel};
 }
 
 ImageCache::Shelf& ImageCache::ShelfFor(glm::ivec2 size) {

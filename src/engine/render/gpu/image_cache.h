@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -23,8 +24,11 @@ class ImageCache {
  public:
   ImageCache();
 
-  /// `magnification` is screen pixels for each pixel of the natural size. No texture gives plain white.
+  /// `magnification` is screen pixels for each pixel of the natural size. No texture gives plain white. An SVG that
+  /// would hold the frame up is rasterised on another thread, and a draft stands in for it meanwhile.
   Region Sprite(const Texture* texture, float magnification);
+  /// After this the next frame needs none of the drafts given out so far. False when there were none.
+  bool AwaitSharpPictures();
   /// The texture on an image of its own, which tiles. No texture gives plain white.
   const Image& Whole(const Texture* texture);
   /// Frees what is no longer wanted. Regions and images given out before are void.
@@ -41,14 +45,26 @@ class ImageCache {
     glm::ivec2 Cursor;
     int Height;
   };
+  struct Job {
+    std::shared_ptr<const Object> Source;
+    std::future<Bitmap> Picture;  ///< Last, so that its thread ends before the source is let go.
+  };
+  /// A texture, and the power of two at which it is rasterised.
+  using Key = std::pair<std::uint64_t, int>;
 
+  Region PackedNow(const Texture& texture, int level);
+  Region DraftOf(const Texture& texture, int level);
+  void RasteriseAside(const Texture& texture, int level);
+  void PackFinishedJobs();
   Region Pack(const Bitmap& bitmap);
   Shelf& ShelfFor(glm::ivec2 size);
 
   std::shared_ptr<Texture> m_White;
+  std::shared_ptr<Texture> m_Clear;
   std::unordered_map<std::uint64_t, Single> m_Singles;
-  /// By texture and the power of two at which it was rasterised.
-  std::map<std::pair<std::uint64_t, int>, Region> m_Regions;
+  std::map<Key, Region> m_Regions;
+  std::map<Key, Job> m_Jobs;
+  int m_QuickOnesLeft = 0;  ///< How many more SVGs this frame may rasterise itself.
   std::deque<Image> m_Pages;
   std::deque<Shelf> m_Shelves;
   int m_PageUsedHeight = 0;

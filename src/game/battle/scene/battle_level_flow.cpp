@@ -1,4 +1,6 @@
 /// From the game's start through each battle's start and end to the next level.
+#include "engine/assets/scenes.h"
+#include "engine/navigation/nav_surface.h"
 #include "game/app/analytics/events.h"
 #include "game/app/online/server_exchange_manager.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
@@ -37,6 +39,16 @@ PVEManager& Levels() { return *GeneralManager::GetManager<PVEManager>(); }
 
 const JsonClass::Chapter& ChapterOf(const JsonClass::PVE& level) {
   return Require(level.Chapter(), "the level's chapter");
+}
+
+/// Building a map and baking its ground would stall the change of chapter, so both are done during the level before.
+Routine PrepareMap(std::string scene) {
+  constexpr float kPause = 0.5f;  // Real seconds; each piece of work has a frame to itself.
+  co_await RealSeconds(kPause);
+  if (Scenes::IsLoaded(scene)) co_return;
+  const Handle<NavSurface> ground = Scenes::Prepare(scene).GetComponentInChildren<NavSurface>();
+  co_await NextFrame();
+  if (ground) ground->BakeAhead();
 }
 
 }  // namespace
@@ -114,6 +126,8 @@ void BattleSceneBehaviour::ChallengePVELevel(LevelPtr pve, bool start) {
 
 void BattleSceneBehaviour::PrepareMapAndMusic() {
   const JsonClass::Chapter& chapter = ChapterOf(*CurPVEData);
+  const LevelPtr next = SampleFactory::PVESampleFactory.Get(CurPVEData->Sid + 1);
+  if (next && ChapterOf(*next).Scene != chapter.Scene) StartTask(this, PrepareMap(ChapterOf(*next).Scene));
   if (chapter.Scene == m_LastScene) {
     if (CurPVEData->IsBossLevel) BGM::Instance()->ChangeBGM(PreLoadAssets::Sound_BGM_Boss);
     return;

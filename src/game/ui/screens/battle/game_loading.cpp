@@ -1,5 +1,6 @@
 #include "game/ui/screens/battle/game_loading.h"
 
+#include "engine/assets/template.h"
 #include "game/app/game_component.h"
 #include "game/app/online/login_manager.h"
 #include "game/app/online/server_exchange_manager.h"
@@ -25,6 +26,16 @@ void LogLoginFlow(const std::string& step) {
 
 void LogSaveOwner(const char* copy, const ZV::ZVSaveData& save) {
   LogLoginFlow(Format("{0}SaveData.UserID={1}, {0}Valid={2}", copy, save.UserID, !save.UserID.empty()));
+}
+
+/// One now and then, so that opening a screen for the first time need not build its template as well.
+Routine WarmScreens() {
+  constexpr float kPause = 0.2f;
+  for (const AssetFile* file : Assets::OfKind(Template::kKind)) {
+    if (!TypeInfo::Find(file->Name + "Control")) continue;
+    co_await RealSeconds(kPause);
+    Assets::Load<Template>(file->Name);
+  }
 }
 
 }  // namespace
@@ -77,6 +88,7 @@ void GameLoadingControl::RefreshLoadingPercent() {
 
 void GameLoadingControl::JsonInitOver() {
   ServerExchangeManager::Instance()->SendRefreshNormalInfo();
+  Assets::Load<Template>("MainScreen");  // The largest template: better built here than in the battle's first frame.
   m_View->Start(ResourcesLoader::ResourcesPreLoad());
 }
 
@@ -92,6 +104,7 @@ Routine GameLoadingControl::StartGameAfterLogin() {
   LogSaveOwner("Cache", login->CacheSaveData());
   BattleSceneBehaviour::Instance()->StartGame();
   UIManager::Instance()->Enter<MoreBeautifulControl>();
+  StartTask(WarmScreens());
   LogLoginFlow("EXIT");
 }
 

@@ -1,0 +1,57 @@
+/// What a run costs. Times are the processor's, so that a busy machine changes them little.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+#include <optional>
+#include <utility>
+
+#include "engine/base/text.h"
+#include "engine/base/time.h"
+#include "playtest/picture_words.h"
+#include "playtest/playtest.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+double SecondsOn(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+/// Of every thread, the local server's too.
+double ProcessSeconds() { return SecondsOn(CLOCK_PROCESS_CPUTIME_ID); }
+
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+bool drawsEveryFrame = false;
+std::optional<double> frameBeganAt;
+double slowestFrame = 0;
+
+/// A frame's time includes what the script did after it, as a tap's work would be part of it.
+void EndFrame() {
+  if (drawsEveryFrame) DrawFrame();
+  const double now = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+  slowestFrame = std::max(slowestFrame, now - std::exchange(frameBeganAt, now).value_or(now));
+}
+
+const BeforeEachFrame kTimeFrames(&EndFrame);
+
+const Word kDrawFrames("draw-frames", "", [](const Arguments&) { drawsEveryFrame = true; });
+
+const Name kNames[] = {
+    {"cpu-seconds", [] { return ToText(ProcessSeconds(), "F2"); }},
+    {"speed", [] { return ToText(Time::RealNow() / ProcessSeconds(), "F0"); }},
+    {"peak-mb", [] { return ToText(PeakMegabytes()); }},
+    {"slowest-frame-ms", [] { return ToText(std::exchange(slowestFrame, 0) * 1000, "F1"); }},
+};
+
+}  // namespace
+}  // namespace playtest
