@@ -42,9 +42,12 @@ void KeepFreedMemory() {
 #endif
 }
 
+bool g_HasLoadedDrivers = false;
+
 class VideoSystem {
  public:
   explicit VideoSystem(bool offscreen) {
+    g_HasLoadedDrivers = true;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
@@ -56,6 +59,12 @@ class VideoSystem {
 };
 
 }  // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+/// The GL driver leaves memory behind, and is unloaded before the leak check could tell whose that is. So only runs
+/// that open no window, which are nearly all, are checked for leaks.
+extern "C" int __lsan_is_turned_off() { return g_HasLoadedDrivers; }
+#endif
 
 /// The native window and its GL context.
 class Window::Surface {
