@@ -16,11 +16,10 @@ namespace faults {
 class ShardedTest : public testing::TestWithParam<int> {
  public:
   static auto Shards() { return testing::Range(0, kShards); }
-
- protected:
   /// This shard's part of a full run's rounds, of which IRONSPIRE_FAULT_PERCENT are played (2 unless it is set).
   static int Rounds(int ofFullRun);
 
+ protected:
   engine::RandomStream m_Chance{static_cast<std::uint64_t>(GetParam())};
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/platform/http.h"
 #include "engine/scene/loop.h"
 #include "game/app/online/login_manager.h"
+#include "game/app/online_fixture.h"
 #include "game/core/tool_kit.h"
 #include "game/faults/faults.h"
 #include "game/player/save/zv_save_data.h"
@@ -110,6 +111,21 @@ TEST_P(MutatedReplies, LeaveTheGameRunningAndSaving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, MutatedReplies, MutatedReplies::Shards());
+
+/// The one reply that a running game never gets.
+using StartUpFaults = ScriptedServerTest;
+
+TEST_F(StartUpFaults, NoUserIdReplyCostsTheSave) {
+  RandomStream chance;
+  for (int round = 0; round < faults::ShardedTest::Rounds(4'000); ++round) {
+    m_Store.SetString("key_open_id", "u1");
+    m_Store.SetString("u1", SaveOf("u1", 5));
+    const faults::Mutant mutant = faults::Mutate(R"({"Result":"true","UserID":"u2","CoverData":"true"})", chance);
+    Deliver(GetUserID, Scrambled(mutant.Text));
+    ASSERT_EQ(m_Store.GetString("u1"), SaveOf("u1", 5)) << mutant.Text;
+    ASSERT_NE(m_Store.GetString("key_open_id"), "") << mutant.Text;
+  }
+}
 
 }  // namespace
 }  // namespace game

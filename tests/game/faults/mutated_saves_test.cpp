@@ -59,14 +59,17 @@ class MutatedSaves : public faults::ShardedTest {
 
 TEST_P(MutatedSaves, AreLoadedOrSetAside) {
   support::PreparePlayer();  // Once for all the children.
-  ForEachMutant(Rounds(10'000), [](const std::string& save) {
+  int& applied = faults::SharedWithChildren<int>();
+  ForEachMutant(Rounds(10'000), [&](const std::string& save) {
     ToolKit::SetString(kUser, save);
     Player& player = support::StartPlayer(kUser);
     player.GetOfflineAward(player.LastOffLineTime);
     player.RefreshPlayerBuffDic();
     GeneralManager::GetManager<StoreManager>()->RefreshStore();
     ToolKit::ConvertToK(ToolKit::GetTotalFightPower());
+    applied += !player.FirstEnter;
   });
+  EXPECT_GE(applied, Rounds(10'000) / 4) << "too few of the mutants get past the reader";
 }
 
 TEST_P(MutatedSaves, LetTheWholeGameFightAndShowItsTabs) {
