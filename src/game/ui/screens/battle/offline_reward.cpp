@@ -69,7 +69,13 @@ void OfflineRewardControl::OnClickAd() { Player::Instance()->WatchAds(Advertisin
 
 void OfflineRewardControl::GetDoubleOfflineReward() {
   m_Double = true;
-  OnClickClose();
+  StartTask(this, CloseOnceInFront());
+}
+
+/// Another screen may have opened during the advert, and Back would close that one instead.
+Routine OfflineRewardControl::CloseOnceInFront() {
+  while (IsShow() && UIManager::Instance()->CurrentUIControl.get() != this) co_await NextFrame();
+  if (IsShow()) OnClickClose();
 }
 
 void OfflineRewardControl::GetAward() {

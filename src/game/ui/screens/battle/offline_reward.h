@@ -47,6 +47,7 @@ class OfflineRewardControl : public ControlOf<OfflineRewardView> {
   void Refresh(int time);
   void GetAward();
   void GetDoubleOfflineReward();
+  Routine CloseOnceInFront();
 
   std::shared_ptr<UIOfflineRewardShowParameter> m_Parameter;
   ZVInt m_OldCoin;
