@@ -1,12 +1,12 @@
 /// What scripts can read of the base as it stands in the battle, and of the handbook's model.
+#include "game/battle/scene/base/player_base_behaviour.h"
+#include "game/battle/scene/base/player_base_wall.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
-#include "game/battle/scene/player_base_wall.h"
 #include "game/battle/units/main_turret_behaviour.h"
 #include "game/config/records.h"
 #include "game/player/player.h"
 #include "game/player/services/turret_manager.h"
-#include "game/ui/screens/progression/handbook_behavior.h"
+#include "game/ui/screens/progression/handbook/handbook_behavior.h"
 #include "playtest/playtest.h"
 
 namespace playtest {

@@ -1,7 +1,7 @@
 /// What scripts can read of the battle, and the short cut to a level.
 #include "engine/platform/digest.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/map_params.h"
+#include "game/battle/scene/map/map_params.h"
 #include "game/battle/units/fight_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"

@@ -5,9 +5,9 @@
 #include "game/battle/units/main_turret_behaviour.h"
 #include "game/config/records.h"
 #include "game/player/player.h"
-#include "game/ui/screens/progression/hero_detail.h"
-#include "game/ui/screens/progression/hero_type_addition.h"
-#include "game/ui/screens/progression/skill_info.h"
+#include "game/ui/screens/progression/heroes/hero_detail.h"
+#include "game/ui/screens/progression/heroes/hero_type_addition.h"
+#include "game/ui/screens/progression/skills/skill_info.h"
 #include "playtest/opener.h"
 #include "playtest/playtest.h"
 

@@ -4,7 +4,7 @@
 #include "game/config/records.h"
 #include "game/core/common_define.h"
 #include "game/ui/screens/home/mail_detail.h"
-#include "game/ui/screens/home/store_box_detail.h"
+#include "game/ui/screens/home/shop/store_box_detail.h"
 #include "playtest/hand.h"
 #include "playtest/opener.h"
 #include "playtest/playtest.h"

@@ -1,12 +1,12 @@
 /// The argument records with which `open` shows the progression screens.
 #include "game/config/records.h"
-#include "game/ui/screens/progression/handbook_info.h"
-#include "game/ui/screens/progression/turret_detail.h"
-#include "game/ui/screens/progression/turret_detail_attribute.h"
-#include "game/ui/screens/progression/turret_detail_feature.h"
-#include "game/ui/screens/progression/turret_make.h"
-#include "game/ui/screens/progression/turret_star_up.h"
-#include "game/ui/screens/progression/turret_unlock.h"
+#include "game/ui/screens/progression/handbook/handbook_info.h"
+#include "game/ui/screens/progression/turrets/turret_detail.h"
+#include "game/ui/screens/progression/turrets/turret_detail_attribute.h"
+#include "game/ui/screens/progression/turrets/turret_detail_feature.h"
+#include "game/ui/screens/progression/turrets/turret_make.h"
+#include "game/ui/screens/progression/turrets/turret_star_up.h"
+#include "game/ui/screens/progression/turrets/turret_unlock.h"
 #include "playtest/opener.h"
 
 namespace playtest {

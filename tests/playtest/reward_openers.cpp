@@ -1,9 +1,9 @@
 /// What `open` hands to the reward screens.
 #include "game/config/records.h"
-#include "game/ui/screens/battle/advertising.h"
-#include "game/ui/screens/battle/award.h"
-#include "game/ui/screens/battle/get_award.h"
-#include "game/ui/screens/battle/offline_reward.h"
+#include "game/ui/screens/battle/rewards/advertising.h"
+#include "game/ui/screens/battle/rewards/award.h"
+#include "game/ui/screens/battle/rewards/get_award.h"
+#include "game/ui/screens/battle/rewards/offline_reward.h"
 #include "playtest/opener.h"
 
 namespace playtest {

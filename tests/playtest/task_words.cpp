@@ -1,7 +1,7 @@
 /// Short cuts to the tasks and the event: progress without play, and the toast of an event's monster.
 #include "game/config/record_enums.h"
 #include "game/player/services/mission_manager.h"
-#include "game/ui/screens/home/get_new_year_award.h"
+#include "game/ui/screens/home/event/get_new_year_award.h"
 #include "playtest/opener.h"
 #include "playtest/playtest.h"
 

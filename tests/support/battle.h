@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/units/ai_behaviour.h"
 
 namespace support {

@@ -10,7 +10,7 @@
 #include "game/app/gm/zv_gm_tools.h"
 #include "game/app/online/http_client.h"
 #include "game/app/online/server_reply.h"
-#include "game/battle/scene/battle_scene_manager.h"
+#include "game/battle/scene/map/battle_scene_manager.h"
 #include "game/core/unit_thread_util.h"
 #include "game/player/player.h"
 #include "game/ui/framework/ui_manager.h"

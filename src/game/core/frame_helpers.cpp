@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "game/ui/screens/progression/handbook_behavior.h"
+#include "game/ui/screens/progression/handbook/handbook_behavior.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/core/setting.h"
 
 #include "engine/audio/mixer.h"
-#include "game/battle/scene/player_base_behaviour.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/core/common_define.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 /// Matches units against target masks.
 #include <optional>
 
-#include "game/battle/scene/player_base_behaviour.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/units/armer_behaviour.h"
 #include "game/battle/units/boss_behaviour.h"
 #include "game/battle/units/empty_fight_behaviour.h"
-#include "game/battle/units/i_hero.h"
+#include "game/battle/units/heroes/i_hero.h"
 #include "game/battle/units/turret_behaviour.h"
 #include "game/core/tool_kit.h"
 

@@ -13,8 +13,8 @@
 #include "game/player/services/hero_manager.h"
 #include "game/player/services/mission_manager.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/award_list_item.h"
-#include "game/ui/screens/progression/turret_star_up.h"
+#include "game/ui/screens/battle/rewards/award_list_item.h"
+#include "game/ui/screens/progression/turrets/turret_star_up.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 /// The player's base and turrets.
 #include "game/app/analytics/events.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/units/turret_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/brevik_debug.h"

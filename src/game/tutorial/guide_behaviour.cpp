@@ -1,8 +1,8 @@
 /// Arming the tutorial, chaining its steps and finishing its guides.
 #include "game/tutorial/guide_behaviour.h"
 
-#include "game/battle/scene/camera_behaviour.h"
-#include "game/battle/scene/tb_orbit.h"
+#include "game/battle/scene/camera/camera_behaviour.h"
+#include "game/battle/scene/camera/tb_orbit.h"
 #include "game/config/progress/guide.h"
 #include "game/config/sample_factory.h"
 #include "game/core/assets/resources_loader.h"

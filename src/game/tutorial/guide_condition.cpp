@@ -1,7 +1,7 @@
 #include "game/tutorial/guide_condition.h"
 
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/skills/missile_support_skill.h"
 #include "game/config/records.h"
 #include "game/player/player.h"
@@ -10,7 +10,7 @@
 #include "game/player/services/pve_manager.h"
 #include "game/tutorial/steps/conditions.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/award.h"
+#include "game/ui/screens/battle/rewards/award.h"
 #include "game/ui/screens/home/main_screen.h"
 
 namespace game {
@@ -30,7 +30,8 @@ bool ShowsGetButton() {
 }
 
 bool HasUpgradedSkill(PlayerBaseBehaviour& base) {
-  return std::ranges::any_of(base.GetAllSkills(), [](const auto& skill) { return skill && skill->SkillData->Level > 1; });
+  return std::ranges::any_of(base.GetAllSkills(),
+                             [](const auto& skill) { return skill && skill->SkillData->Level > 1; });
 }
 
 }  // namespace

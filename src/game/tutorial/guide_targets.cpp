@@ -2,8 +2,8 @@
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/home/main_screen.h"
-#include "game/ui/screens/progression/hero_edit.h"
-#include "game/ui/screens/progression/skill_edit.h"
+#include "game/ui/screens/progression/heroes/hero_edit.h"
+#include "game/ui/screens/progression/skills/skill_edit.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/app/gm/asset_group_reviewer.h"
 #include "game/app/gm/developer_panels.h"
 #include "game/app/gm/zv_gm_tools_screen.h"
-#include "game/battle/scene/tb_orbit.h"
+#include "game/battle/scene/camera/tb_orbit.h"
 #include "game/config/records.h"
 #include "game/core/common_define.h"
 #include "game/player/player.h"

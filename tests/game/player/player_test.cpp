@@ -5,7 +5,7 @@
 #include "game/player/player_fixture.h"
 #include "game/player/services/base_skin_manager.h"
 #include "game/tutorial/guide_behaviour.h"
-#include "game/ui/screens/battle/get_award.h"
+#include "game/ui/screens/battle/rewards/get_award.h"
 
 namespace game {
 namespace {

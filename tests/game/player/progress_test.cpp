@@ -6,7 +6,7 @@
 #include "game/player/services/activity_manager.h"
 #include "game/player/services/mission_manager.h"
 #include "game/player/services/paradrop_singleton.h"
-#include "game/ui/screens/battle/get_award.h"
+#include "game/ui/screens/battle/rewards/get_award.h"
 #include "support/support.h"
 
 namespace game {

@@ -14,8 +14,8 @@
 #include "game/player/save/saved_time.h"
 #include "game/player/save/zv_save_data.h"
 #include "game/player/services/paradrop_singleton.h"
-#include "game/ui/screens/battle/award.h"
-#include "game/ui/screens/battle/offline_reward.h"
+#include "game/ui/screens/battle/rewards/award.h"
+#include "game/ui/screens/battle/rewards/offline_reward.h"
 #include "support/temporary_folder.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/player/save/zv_save_data.h"
 #include "game/player/services/mission_manager.h"
 #include "game/ui/framework/dialog.h"
-#include "game/ui/screens/battle/award.h"
+#include "game/ui/screens/battle/rewards/award.h"
 #include "server/local_server.h"
 #include "support/temporary_folder.h"
 

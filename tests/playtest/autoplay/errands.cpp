@@ -5,17 +5,17 @@
 #include "game/player/services/hero_manager.h"
 #include "game/player/services/turret_manager.h"
 #include "game/tutorial/guide_behaviour.h"
-#include "game/ui/screens/battle/award.h"
 #include "game/ui/screens/battle/battlefield.h"
-#include "game/ui/screens/home/main_task.h"
-#include "game/ui/screens/home/mission.h"
-#include "game/ui/screens/home/store.h"
-#include "game/ui/screens/home/store_items.h"
-#include "game/ui/screens/progression/hero_detail.h"
-#include "game/ui/screens/progression/hero_edit.h"
-#include "game/ui/screens/progression/skill_edit.h"
-#include "game/ui/screens/progression/skill_info.h"
-#include "game/ui/screens/progression/turret_edit.h"
+#include "game/ui/screens/battle/rewards/award.h"
+#include "game/ui/screens/home/shop/store.h"
+#include "game/ui/screens/home/shop/store_items.h"
+#include "game/ui/screens/home/tasks/main_task.h"
+#include "game/ui/screens/home/tasks/mission.h"
+#include "game/ui/screens/progression/heroes/hero_detail.h"
+#include "game/ui/screens/progression/heroes/hero_edit.h"
+#include "game/ui/screens/progression/skills/skill_edit.h"
+#include "game/ui/screens/progression/skills/skill_info.h"
+#include "game/ui/screens/progression/turrets/turret_edit.h"
 #include "playtest/autoplay/screens.h"
 #include "playtest/playtest.h"
 
@@ -149,7 +149,8 @@ bool BuyCrate() {
 }  // namespace
 
 bool RunErrand() {
-  return Collect() || AdvanceBase() || ImproveTurret() || ImproveSkills() || ImproveHeroes() || DrawTalent() || BuyCrate();
+  return Collect() || AdvanceBase() || ImproveTurret() || ImproveSkills() || ImproveHeroes() || DrawTalent() ||
+         BuyCrate();
 }
 
 }  // namespace playtest::autoplay

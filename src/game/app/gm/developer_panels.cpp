@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls/input_field.h"
 #include "game/app/online/login_manager.h"
-#include "game/battle/scene/tb_orbit.h"
+#include "game/battle/scene/camera/tb_orbit.h"
 #include "game/core/messenger.h"
 #include "game/player/player.h"
 #include "game/ui/framework/ui_manager.h"
@@ -103,7 +103,8 @@ void EditorLoginControl::RemoveListener() {
 void EditorLoginControl::ShowUserId() { m_View->InputField->SetText(Player::Instance()->UserID); }
 
 void EditorLoginControl::StartGame() {
-  const std::string stamp = Format("[LOGIN_FLOW][CLICK_START_GAME][frame={0}][time={1:F3}]", Time::Frame(), Time::RealNow());
+  const std::string stamp =
+      Format("[LOGIN_FLOW][CLICK_START_GAME][frame={0}][time={1:F3}]", Time::Frame(), Time::RealNow());
   Log::Info("{0} ------点击开始游戏-------", stamp);
   Log::Info("{0} before SetUserID/Login, Player.UserID={1}", stamp, Player::Instance()->UserID);
   UIManager::Instance()->Enter<GameLoadingControl>();

@@ -5,7 +5,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "game/app/gm/zv_gm_tools.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/bgm.h"
+#include "game/battle/scene/map/bgm.h"
 #include "game/core/common_define.h"
 #include "game/core/setting.h"
 #include "game/player/player.h"
@@ -41,7 +41,9 @@ void ZVGMToolsView::OnCreated() {
   TakeNumberFrom(*UpgradeTalentInputField, control.TalentSidProperty);
 }
 
-void ZVGMToolsView::OnFixedUpdate() { ViewModel()->RemainCountProperty = BattleSceneBehaviour::Instance()->AttackerCount; }
+void ZVGMToolsView::OnFixedUpdate() {
+  ViewModel()->RemainCountProperty = BattleSceneBehaviour::Instance()->AttackerCount;
+}
 
 void ZVGMToolsControl::Describe(Type<ZVGMToolsControl>& type) {
   using Self = ZVGMToolsControl;

@@ -1,7 +1,7 @@
 #include "game/battle/scene/award_box_behaviour.h"
 
 #include "engine/animation/animator.h"
-#include "game/battle/scene/battle_scene_manager.h"
+#include "game/battle/scene/map/battle_scene_manager.h"
 #include "game/core/assets/pre_load_assets.h"
 #include "game/core/assets/resources_loader.h"
 #include "game/core/time_event_manager.h"

@@ -1,15 +1,15 @@
 /// What stands between a battle's end and the next level: a boss's award, what it unlocks, and the chapter map.
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"
 #include "game/player/services/pve_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/view_manager.h"
-#include "game/ui/screens/battle/award.h"
-#include "game/ui/screens/battle/award_list_item.h"
+#include "game/ui/screens/battle/rewards/award.h"
+#include "game/ui/screens/battle/rewards/award_list_item.h"
 #include "game/ui/screens/home/main_screen.h"
-#include "game/ui/screens/progression/turret_unlock.h"
+#include "game/ui/screens/progression/turrets/turret_unlock.h"
 #include "game/ui/screens/progression/world_map.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 /// Waves, bosses and heroes.
 #include <algorithm>
 
+#include "game/battle/scene/base/player_base_behaviour.h"
+#include "game/battle/scene/base/player_base_wall.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/born_group.h"
-#include "game/battle/scene/player_base_behaviour.h"
-#include "game/battle/scene/player_base_wall.h"
 #include "game/battle/units/armer_behaviour.h"
 #include "game/battle/units/monster_behaviour.h"
 #include "game/config/combat/hero.h"

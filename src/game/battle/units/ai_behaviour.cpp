@@ -7,7 +7,7 @@
 #include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/ai/death_states.h"
 #include "game/battle/units/ai/idle_states.h"
-#include "game/battle/units/i_hero.h"
+#include "game/battle/units/heroes/i_hero.h"
 #include "game/config/combat/fightable.h"
 #include "game/config/combat/weapon.h"
 #include "game/core/messenger.h"

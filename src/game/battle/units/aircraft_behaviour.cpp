@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/hp_adapter.h"
+#include "game/battle/scene/overlays/hp_adapter.h"
 #include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/units/ai/death_states.h"
 #include "game/battle/units/ai/idle_states.h"

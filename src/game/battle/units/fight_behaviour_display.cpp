@@ -1,7 +1,7 @@
 /// What is shown about a unit: its health bar, its damage numbers and the marker of homing missiles.
 #include "engine/ui/image.h"
-#include "game/battle/scene/damage_adapter.h"
-#include "game/battle/scene/hp_adapter.h"
+#include "game/battle/scene/overlays/damage_adapter.h"
+#include "game/battle/scene/overlays/hp_adapter.h"
 #include "game/battle/units/fight_behaviour.h"
 #include "game/battle/units/projectiles/missiles.h"
 #include "game/config/combat/fightable.h"

@@ -1,7 +1,7 @@
 /// The turret on top of the tower. The player aims it by tapping, and it holds the player's skills.
 #pragma once
 
-#include "game/battle/units/aiming_line.h"
+#include "game/battle/units/heroes/aiming_line.h"
 #include "game/battle/units/turret_behaviour.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/ai/atk_states.h"

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/keyframe_animation.h"
+#include "game/battle/scene/base/turret_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/turret_base_behaviour.h"
 #include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/ai/atk_states.h"

@@ -2,8 +2,8 @@
 #include "game/config/combat/fightable.h"
 
 #include "game/app/analytics/events.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/config/combat/player_base.h"
 #include "game/config/combat/shared_rules.h"
 #include "game/config/records.h"

@@ -2,8 +2,8 @@
 #include "game/config/progress/award_pop_ups.h"
 
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/award.h"
-#include "game/ui/screens/battle/get_award.h"
+#include "game/ui/screens/battle/rewards/award.h"
+#include "game/ui/screens/battle/rewards/get_award.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
-#include "game/battle/scene/hp_adapter.h"
+#include "game/battle/scene/overlays/hp_adapter.h"
 #include "game/core/assets/audio_adapter.h"
 #include "game/core/assets/pool_return.h"
 #include "game/core/assets/resources_loader.h"

@@ -3,7 +3,7 @@
 #include "game/app/analytics/events.h"
 #include "game/player/player.h"
 #include "game/player/services/store_manager.h"
-#include "game/ui/screens/battle/award_list_item.h"
+#include "game/ui/screens/battle/rewards/award_list_item.h"
 
 namespace game {
 namespace {

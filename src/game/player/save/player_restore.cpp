@@ -8,8 +8,8 @@
 #include "game/app/online/http_client.h"
 #include "game/app/online/login_manager.h"
 #include "game/app/online/server_exchange_manager.h"
-#include "game/battle/scene/map_params.h"
-#include "game/battle/scene/tb_orbit.h"
+#include "game/battle/scene/camera/tb_orbit.h"
+#include "game/battle/scene/map/map_params.h"
 #include "game/config/common_manager.h"
 #include "game/config/records.h"
 #include "game/core/brevik_debug.h"
@@ -31,7 +31,7 @@
 #include "game/player/services/turret_manager.h"
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/home/sign_in.h"
+#include "game/ui/screens/home/tasks/sign_in.h"
 
 namespace game {
 namespace {

@@ -22,7 +22,7 @@
 #include "game/player/services/turret_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/warning.h"
-#include "game/ui/screens/battle/offline_reward.h"
+#include "game/ui/screens/battle/rewards/offline_reward.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/app/online/http_client.h"
 #include "game/app/online/server_exchange_manager.h"
 #include "game/app/update_demo.h"
-#include "game/battle/scene/tb_orbit.h"
+#include "game/battle/scene/camera/tb_orbit.h"
 #include "game/config/records.h"
 #include "game/core/common_define.h"
 #include "game/core/setting.h"

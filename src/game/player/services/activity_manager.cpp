@@ -10,7 +10,7 @@
 #include "game/player/saturate.h"
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/home/get_new_year_award.h"
+#include "game/ui/screens/home/event/get_new_year_award.h"
 
 namespace game {
 namespace {

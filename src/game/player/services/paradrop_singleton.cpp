@@ -3,7 +3,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/hp_adapter.h"
+#include "game/battle/scene/overlays/hp_adapter.h"
 #include "game/config/progress/award_pop_ups.h"
 #include "game/config/records.h"
 #include "game/core/assets/resources_loader.h"
@@ -13,7 +13,7 @@
 #include "game/player/player.h"
 #include "game/player/saturate.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/paradrop.h"
+#include "game/ui/screens/battle/rewards/paradrop.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/tutorial/overlay/guide_animation_controller.h"
 
-#include "game/battle/scene/tb_orbit.h"
+#include "game/battle/scene/camera/tb_orbit.h"
 #include "game/core/setting.h"
 #include "game/tutorial/steps/actions.h"
 #include "game/ui/framework/tween/tweens.h"

@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "engine/ui/canvas.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/units/main_turret_behaviour.h"
 #include "game/tutorial/guide_behaviour.h"
 #include "game/tutorial/steps/actions.h"

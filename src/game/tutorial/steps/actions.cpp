@@ -4,7 +4,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/camera_behaviour.h"
+#include "game/battle/scene/camera/camera_behaviour.h"
 #include "game/config/sample_factory.h"
 #include "game/core/time_event_manager.h"
 #include "game/core/tool_kit.h"

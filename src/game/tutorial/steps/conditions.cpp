@@ -1,7 +1,7 @@
 #include "game/tutorial/steps/conditions.h"
 
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/skills/player_trigger_skill.h"
 #include "game/config/records.h"
 #include "game/core/brevik_debug.h"

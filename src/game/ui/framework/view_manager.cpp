@@ -13,7 +13,7 @@
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/battle/power_up.h"
-#include "game/ui/screens/home/function_preview.h"
+#include "game/ui/screens/home/tasks/function_preview.h"
 
 namespace game {
 namespace {

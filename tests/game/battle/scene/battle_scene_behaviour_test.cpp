@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/loop.h"
-#include "game/battle/scene/explodable.h"
+#include "game/battle/scene/map/explodable.h"
 #include "game/battle/scene/skills/missile_support_skill.h"
 #include "game/core/common_define.h"
 #include "game/core/messenger.h"

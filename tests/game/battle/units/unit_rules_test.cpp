@@ -4,7 +4,7 @@
 #include "game/battle/units/ai/stiff_state.h"
 #include "game/battle/units/aircraft_behaviour.h"
 #include "game/battle/units/arena.h"
-#include "game/battle/units/individual_hero_behaviour.h"
+#include "game/battle/units/heroes/individual_hero_behaviour.h"
 #include "game/battle/units/main_turret_behaviour.h"
 #include "game/core/messenger.h"
 #include "game/player/player.h"
@@ -93,7 +93,9 @@ TEST(TargetSearch, PrefersTheImportantClassThenTheNearestAndKeepsToTheFiringArc)
   const auto behind = stand(kCrawler, {0, 0, 16});
   AIState& search = *Drop(kPillbox, {0, 0, 20}, BattleCamp::Defender)->AIState;
   EXPECT_EQ(search.FindTarget(FindTargetType::UseAtkRange), nearMelee);
-  EXPECT_EQ(std::ranges::count(search.GetTargets(FindTargetType::UseAtkRange), behind.Get(), &Handle<FightBehaviour>::Get), 0);
+  EXPECT_EQ(
+      std::ranges::count(search.GetTargets(FindTargetType::UseAtkRange), behind.Get(), &Handle<FightBehaviour>::Get),
+      0);
   nearMelee->SelfDie();
   EXPECT_EQ(search.FindTarget(FindTargetType::UseAtkRange), farMelee);
 }
@@ -101,7 +103,8 @@ TEST(TargetSearch, PrefersTheImportantClassThenTheNearestAndKeepsToTheFiringArc)
 TEST(Aircraft, ACrashKillsItAndPaysOnce) {
   StartWithIdleBase();
   const auto wasp = Land(kWasp, {40, 0, 0}).As<AircraftBehaviour>();
-  const auto rock = support::Spawn("{layer: Obstacle, position: [300, 0, 0], BoxCollider: {}}")->GetComponent<Collider>();
+  const auto rock =
+      support::Spawn("{layer: Obstacle, position: [300, 0, 0], BoxCollider: {}}")->GetComponent<Collider>();
   wasp->OnTriggerEnter(*rock);
   const ZVInt paid = Player::Instance()->Coin();
   wasp->OnTriggerEnter(*rock);

@@ -7,14 +7,14 @@
 #include "game/config/records.h"
 #include "game/player/player.h"
 #include "game/player/services/turret_manager.h"
-#include "game/ui/screens/progression/base_up_success.h"
-#include "game/ui/screens/progression/handbook.h"
-#include "game/ui/screens/progression/handbook_behavior.h"
-#include "game/ui/screens/progression/main_turret_change.h"
-#include "game/ui/screens/progression/main_turret_detail.h"
-#include "game/ui/screens/progression/turret_detail_attribute.h"
-#include "game/ui/screens/progression/turret_make.h"
-#include "game/ui/screens/progression/turret_star_up.h"
+#include "game/ui/screens/progression/base/base_up_success.h"
+#include "game/ui/screens/progression/base/main_turret_change.h"
+#include "game/ui/screens/progression/base/main_turret_detail.h"
+#include "game/ui/screens/progression/handbook/handbook.h"
+#include "game/ui/screens/progression/handbook/handbook_behavior.h"
+#include "game/ui/screens/progression/turrets/turret_detail_attribute.h"
+#include "game/ui/screens/progression/turrets/turret_make.h"
+#include "game/ui/screens/progression/turrets/turret_star_up.h"
 #include "running_game_fixture.h"
 
 namespace game {
@@ -52,7 +52,8 @@ TEST_F(Armoury, DetailCountsToTheNextTenthLevelAndSkipsMissingStars) {
 }
 
 TEST_F(Armoury, AttributesThatDoNotApplyAreHidden) {
-  const auto laser = SampleFactory::TurretSampleFactory.Find([](auto& row) { return row.WeaponType == WeaponType::Laser; });
+  const auto laser =
+      SampleFactory::TurretSampleFactory.Find([](auto& row) { return row.WeaponType == WeaponType::Laser; });
   JsonClass::Weapon& beam = *laser->WeaponList().front();
   beam.LifeTime = 3;
   beam.HitCD = 0.5f;

@@ -2,9 +2,9 @@
 #include "game/config/records.h"
 #include "game/core/red_point_type.h"
 #include "game/player/player.h"
-#include "game/ui/screens/progression/hero_detail.h"
-#include "game/ui/screens/progression/hero_edit.h"
-#include "game/ui/screens/progression/skill_edit.h"
+#include "game/ui/screens/progression/heroes/hero_detail.h"
+#include "game/ui/screens/progression/heroes/hero_edit.h"
+#include "game/ui/screens/progression/skills/skill_edit.h"
 #include "running_game_fixture.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/player/services/pve_manager.h"
 #include "game/ui/screens/home/more_beautiful.h"
 #include "game/ui/screens/home/open_game.h"
-#include "game/ui/screens/progression/turret_unlock.h"
+#include "game/ui/screens/progression/turrets/turret_unlock.h"
 #include "game/ui/screens/progression/world_map.h"
 #include "running_game_fixture.h"
 #include "support/scripted_server.h"
@@ -69,7 +69,8 @@ TEST_F(HomeScreens, TheStoryWaitsForItsTextAndClosesOnceForTwoTaps) {
 
 TEST_F(HomeScreens, PromotionPicturesOutliveANewReplyAndNeverReplaceTheGamesFiles) {
   const std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)";
-  const ScriptedServer host([&](const auto&, httplib::Response& reply) { reply.set_content(picture, "image/svg+xml"); });
+  const ScriptedServer host(
+      [&](const auto&, httplib::Response& reply) { reply.set_content(picture, "image/svg+xml"); });
   std::ofstream(DataFolder::Current() / "icon.svg") << std::string(500, 'x');
   std::ofstream(DataFolder::Current() / "catalog.json") << "{}";
   const std::string reply = Format(R"({{"MoreGameList": [

@@ -9,13 +9,13 @@
 #include "game/player/player.h"
 #include "game/player/player_buff.h"
 #include "game/player/services/pve_manager.h"
-#include "game/ui/screens/battle/award.h"
 #include "game/ui/screens/battle/battlefield.h"
-#include "game/ui/screens/battle/get_award.h"
-#include "game/ui/screens/battle/offline_reward.h"
-#include "game/ui/screens/home/mission.h"
-#include "game/ui/screens/home/sign_in.h"
-#include "game/ui/screens/progression/turret_edit.h"
+#include "game/ui/screens/battle/rewards/award.h"
+#include "game/ui/screens/battle/rewards/get_award.h"
+#include "game/ui/screens/battle/rewards/offline_reward.h"
+#include "game/ui/screens/home/tasks/mission.h"
+#include "game/ui/screens/home/tasks/sign_in.h"
+#include "game/ui/screens/progression/turrets/turret_edit.h"
 #include "game/ui/screens/progression/world_map.h"
 #include "running_game_fixture.h"
 
@@ -182,7 +182,9 @@ TEST_F(PopUpOrder, NoShuffleStallsPlayOrSkipsALevel) {
       [&] { tab(BottomButtonType::TurretEdit); },
       [&] { Reward(kCoins, 1); },
       [&] { AnnounceSkill(); },
-      [&] { OpenBoxPopUp({{kParts, 1}}, false, AwardSource::Shop, 0); },
+      [&] {
+        OpenBoxPopUp({{kParts, 1}}, false, AwardSource::Shop, 0);
+      },
       [&] { screens.Enter<OfflineRewardControl>(std::make_shared<UIOfflineRewardShowParameter>(900)); },
       [&] { screens.Enter<SignInControl>(); },
       [&] { screens.Enter<MissionControl>(); },

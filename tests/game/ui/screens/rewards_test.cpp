@@ -3,10 +3,10 @@
 #include "game/battle/scene/award_box_behaviour.h"
 #include "game/core/setting.h"
 #include "game/player/player_buff.h"
-#include "game/ui/screens/battle/advertising.h"
-#include "game/ui/screens/battle/award.h"
-#include "game/ui/screens/battle/get_award.h"
-#include "game/ui/screens/battle/offline_reward.h"
+#include "game/ui/screens/battle/rewards/advertising.h"
+#include "game/ui/screens/battle/rewards/award.h"
+#include "game/ui/screens/battle/rewards/get_award.h"
+#include "game/ui/screens/battle/rewards/offline_reward.h"
 #include "game/ui/screens/home/main_screen.h"
 #include "support/battle.h"
 
@@ -135,8 +135,8 @@ TEST_F(RewardsTest, AutomaticBoxCountsDownAndCloses) {
 }
 
 TEST_F(RewardsTest, ExtraListIsRevealedAfterTheMainOneAndNotGrantedByThePopUp) {
-  AwardControl& box = Open<AwardControl>(
-      std::make_shared<UIAwardShowParameter>(Cards{Card(kParts, 1)}, Cards{Card(kParts, 20), Card(kParts, 30)}, 0, 0, 0));
+  AwardControl& box = Open<AwardControl>(std::make_shared<UIAwardShowParameter>(
+      Cards{Card(kParts, 1)}, Cards{Card(kParts, 20), Card(kParts, 30)}, 0, 0, 0));
   box.OnClickBegin();
   Wait(1.2f);
   EXPECT_TRUE(box.ExtraInteractableProperty && !box.ShowBtnGetProperty);

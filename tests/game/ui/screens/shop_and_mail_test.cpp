@@ -10,12 +10,12 @@
 #include "game/player/awards/award_base.h"
 #include "game/player/services/store_manager.h"
 #include "game/player/user_request.h"
-#include "game/ui/screens/home/box_refresh.h"
 #include "game/ui/screens/home/championship.h"
 #include "game/ui/screens/home/mail.h"
 #include "game/ui/screens/home/mail_detail.h"
-#include "game/ui/screens/home/store.h"
-#include "game/ui/screens/home/store_box_detail.h"
+#include "game/ui/screens/home/shop/box_refresh.h"
+#include "game/ui/screens/home/shop/store.h"
+#include "game/ui/screens/home/shop/store_box_detail.h"
 #include "running_game_fixture.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/screens/progression/talent.h"
+#include "game/ui/screens/progression/skills/talent.h"
 
 #include "engine/ui/controls/button.h"
 #include "game/config/records.h"
@@ -6,8 +6,8 @@
 #include "game/player/player.h"
 #include "game/player/services/mission_manager.h"
 #include "game/ui/framework/warning.h"
-#include "game/ui/screens/progression/skill_edit.h"
-#include "game/ui/screens/progression/turret_edit.h"
+#include "game/ui/screens/progression/skills/skill_edit.h"
+#include "game/ui/screens/progression/turrets/turret_edit.h"
 #include "running_game_fixture.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 /// The turret tab, in a running game.
-#include "game/ui/screens/progression/turret_edit.h"
+#include "game/ui/screens/progression/turrets/turret_edit.h"
 
 #include "game/config/records.h"
 #include "game/core/messenger.h"

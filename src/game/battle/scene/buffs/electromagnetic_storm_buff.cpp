@@ -1,8 +1,8 @@
 /// The storm's charge and its ring.
 #include "game/battle/scene/buffs/electromagnetic_storm_buff.h"
 
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/config/combat/battle_effect.h"
 #include "game/core/assets/audio_adapter.h"
 #include "game/core/assets/resources_loader.h"

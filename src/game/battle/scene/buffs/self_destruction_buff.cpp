@@ -2,7 +2,7 @@
 #include "game/battle/scene/buffs/self_destruction_buff.h"
 
 #include "engine/physics/physics.h"
-#include "game/battle/scene/player_base_behaviour.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/units/battle_layers.h"
 #include "game/config/records.h"
 #include "game/core/assets/resources_loader.h"

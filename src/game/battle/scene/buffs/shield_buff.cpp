@@ -1,9 +1,9 @@
 /// The shield and its dome.
 #include "game/battle/scene/buffs/shield_buff.h"
 
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/effects/particle_effects.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/units/battle_layers.h"
 #include "game/config/combat/battle_effect.h"

@@ -2,8 +2,8 @@
 #include "game/battle/scene/buffs/status_buffs.h"
 
 #include "engine/physics/rigid_body.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/weapons/hit_event.h"
 #include "game/battle/units/aircraft_behaviour.h"
 #include "game/battle/units/empty_fight_behaviour.h"

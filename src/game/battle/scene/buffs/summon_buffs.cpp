@@ -3,10 +3,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/born_group.h"
-#include "game/battle/scene/player_base_behaviour.h"
-#include "game/battle/units/individual_hero_behaviour.h"
+#include "game/battle/units/heroes/individual_hero_behaviour.h"
 #include "game/battle/units/structures.h"
 #include "game/config/records.h"
 #include "game/core/assets/resources_loader.h"

@@ -9,7 +9,7 @@
 #include "game/battle/scene/skills/effect_scale.h"
 #include "game/battle/scene/skills/missile_support_skill.h"
 #include "game/battle/scene/skills/trigger_skills.h"
-#include "game/battle/units/i_hero.h"
+#include "game/battle/units/heroes/i_hero.h"
 #include "game/battle/units/main_turret_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/assets/resources_loader.h"

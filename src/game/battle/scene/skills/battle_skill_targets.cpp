@@ -1,6 +1,6 @@
 /// Whom a skill acts on.
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/skills/battle_skill.h"
 #include "game/battle/scene/skills/target_pickers.h"
 #include "game/config/combat/skill.h"

@@ -1,6 +1,6 @@
 /// A skill's volley of projectiles.
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/skills/battle_skill.h"
 #include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/projectiles/missiles.h"

@@ -2,9 +2,9 @@
 #include "game/battle/scene/skills/missile_support_skill.h"
 
 #include "engine/navigation/navigation.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
-#include "game/battle/scene/tb_orbit.h"
+#include "game/battle/scene/camera/tb_orbit.h"
 #include "game/battle/units/ai/ai_state.h"
 #include "game/battle/units/projectiles/ammo_trigger_behaviour.h"
 #include "game/config/combat/skill.h"

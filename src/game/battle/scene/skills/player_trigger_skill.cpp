@@ -1,8 +1,8 @@
 /// The cool-down of a player's skill, and the ways in which it is released.
 #include "game/battle/scene/skills/player_trigger_skill.h"
 
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"
 #include "game/core/setting.h"

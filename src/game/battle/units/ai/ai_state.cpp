@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/navigation/navigation.h"
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/skills/target_pickers.h"
 #include "game/battle/units/warn_once.h"
 #include "game/config/combat/monster.h"

@@ -1,7 +1,7 @@
 #include "game/battle/units/ai/air_states.h"
 
 #include "engine/physics/rigid_body.h"
-#include "game/battle/scene/map_params.h"
+#include "game/battle/scene/map/map_params.h"
 #include "game/battle/units/aircraft_behaviour.h"
 #include "game/config/combat/monster.h"
 #include "game/core/setting.h"

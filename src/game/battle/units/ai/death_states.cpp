@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/units/i_hero.h"
+#include "game/battle/units/heroes/i_hero.h"
 #include "game/config/combat/monster.h"
 #include "game/core/assets/resources_loader.h"
 

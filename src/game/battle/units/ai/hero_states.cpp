@@ -2,7 +2,7 @@
 
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/weapons/weapon_behaviour.h"
-#include "game/battle/units/individual_hero_behaviour.h"
+#include "game/battle/units/heroes/individual_hero_behaviour.h"
 
 namespace game {
 namespace {

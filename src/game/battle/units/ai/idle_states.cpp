@@ -6,7 +6,7 @@
 #include "game/battle/scene/buffs/self_destruction_buff.h"
 #include "game/battle/units/ai/air_states.h"
 #include "game/battle/units/ai/move_states.h"
-#include "game/battle/units/i_hero.h"
+#include "game/battle/units/heroes/i_hero.h"
 #include "game/battle/units/monster_behaviour.h"
 #include "game/config/combat/monster.h"
 #include "game/core/assets/audio_adapter.h"

@@ -1,7 +1,7 @@
 #include "game/battle/units/ai/ring_states.h"
 
 #include "engine/navigation/nav_agent.h"
-#include "game/battle/units/individual_hero_behaviour.h"
+#include "game/battle/units/heroes/individual_hero_behaviour.h"
 #include "game/config/combat/monster.h"
 #include "game/core/messenger.h"
 #include "game/core/setting.h"

@@ -2,7 +2,7 @@
 
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/weapons/weapon_behaviour.h"
-#include "game/battle/units/hero_aircraft_behaviour.h"
+#include "game/battle/units/heroes/hero_aircraft_behaviour.h"
 #include "game/config/combat/fightable.h"
 #include "game/core/brevik_debug.h"
 

@@ -6,7 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/dui_adapter.h"
+#include "game/battle/scene/overlays/dui_adapter.h"
 #include "game/battle/units/animator_parameters.h"
 #include "game/battle/units/empty_fight_behaviour.h"
 #include "game/config/combat/weapon.h"

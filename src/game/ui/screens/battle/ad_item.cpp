@@ -6,8 +6,8 @@
 #include "game/player/player_buff.h"
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/advertising.h"
 #include "game/ui/screens/battle/battlefield.h"
+#include "game/ui/screens/battle/rewards/advertising.h"
 
 namespace game {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/ui/framework/view_manager.h"
 #include "game/ui/screens/battle/battlefield.h"
 #include "game/ui/screens/home/chip_look.h"
-#include "game/ui/screens/home/function_preview.h"
-#include "game/ui/screens/home/mission_row.h"
+#include "game/ui/screens/home/tasks/function_preview.h"
+#include "game/ui/screens/home/tasks/mission_row.h"
 
 namespace game {
 namespace {

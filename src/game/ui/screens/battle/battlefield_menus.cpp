@@ -17,17 +17,17 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/view_manager.h"
 #include "game/ui/screens/battle/battlefield.h"
-#include "game/ui/screens/battle/change.h"
+#include "game/ui/screens/battle/rewards/change.h"
 #include "game/ui/screens/home/championship.h"
+#include "game/ui/screens/home/event/new_year_activity.h"
+#include "game/ui/screens/home/event/pre_new_year_activity.h"
 #include "game/ui/screens/home/game_setting.h"
 #include "game/ui/screens/home/mail.h"
-#include "game/ui/screens/home/mission.h"
-#include "game/ui/screens/home/function_preview.h"
-#include "game/ui/screens/home/main_task.h"
-#include "game/ui/screens/home/new_year_activity.h"
-#include "game/ui/screens/home/pre_new_year_activity.h"
-#include "game/ui/screens/home/sign_in.h"
-#include "game/ui/screens/progression/handbook.h"
+#include "game/ui/screens/home/tasks/function_preview.h"
+#include "game/ui/screens/home/tasks/main_task.h"
+#include "game/ui/screens/home/tasks/mission.h"
+#include "game/ui/screens/home/tasks/sign_in.h"
+#include "game/ui/screens/progression/handbook/handbook.h"
 #include "game/ui/screens/progression/world_map.h"
 
 namespace game {
@@ -46,7 +46,6 @@ bool PassGate(FunctionEnum function) {
   if (!IsUnlocked(function)) TellWhenItUnlocks(function);
   return IsUnlocked(function);
 }
-
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 /// The battle screen's skill bar.
+#include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
-#include "game/battle/scene/player_base_behaviour.h"
 #include "game/battle/scene/skills/battle_skill.h"
 #include "game/config/combat/skill.h"
 #include "game/core/assets/resources_loader.h"

@@ -7,9 +7,9 @@
 #include "game/player/player_buff.h"
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/advertising.h"
+#include "game/ui/screens/battle/rewards/advertising.h"
 #include "game/ui/screens/home/main_screen.h"
-#include "game/ui/screens/progression/turret_edit.h"
+#include "game/ui/screens/progression/turrets/turret_edit.h"
 
 namespace game {
 namespace {

@@ -13,9 +13,9 @@
 #include "game/ui/framework/binding/data_context.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/screens/home/open_game.h"
-#include "game/ui/screens/home/sign_in.h"
-#include "game/ui/screens/progression/skill_edit.h"
-#include "game/ui/screens/progression/turret_edit.h"
+#include "game/ui/screens/home/tasks/sign_in.h"
+#include "game/ui/screens/progression/skills/skill_edit.h"
+#include "game/ui/screens/progression/turrets/turret_edit.h"
 
 namespace game {
 namespace {

@@ -14,12 +14,12 @@
 #include "game/tutorial/guide_behaviour.h"
 #include "game/ui/framework/model/refill.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/screens/battle/change.h"
+#include "game/ui/screens/battle/rewards/change.h"
 #include "game/ui/screens/home/game_setting.h"
 #include "game/ui/screens/home/mail.h"
-#include "game/ui/screens/home/mission.h"
-#include "game/ui/screens/home/sign_in.h"
-#include "game/ui/screens/progression/handbook.h"
+#include "game/ui/screens/home/tasks/mission.h"
+#include "game/ui/screens/home/tasks/sign_in.h"
+#include "game/ui/screens/progression/handbook/handbook.h"
 #include "game/ui/screens/view_motions.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 /// Every skill of the tables does its work, and the player's are released as the bar and the boost ask.
 #include "game/battle/scene/buffs/shield_buff.h"
 #include "game/battle/scene/buffs/status_buffs.h"
+#include "game/battle/scene/camera/tb_orbit.h"
 #include "game/battle/scene/skills/combat_fixture.h"
 #include "game/battle/scene/skills/missile_support_skill.h"
-#include "game/battle/scene/tb_orbit.h"
-#include "game/battle/units/i_hero.h"
+#include "game/battle/units/heroes/i_hero.h"
 #include "game/battle/units/projectiles/ammo_able.h"
 #include "game/core/messenger.h"
 #include "game/player/player.h"
@@ -36,7 +36,9 @@ class PlayerSkillTest : public CombatTest {
     Loop::RunFrames(1);
     return std::dynamic_pointer_cast<Skill>(MainTurretBehaviour::MainTurretSkills.At(record->SkillSubType()));
   }
-  static void Press(std::shared_ptr<BattleSkill> skill) { Messenger::Broadcast(EGameEvent::E_PlayerReleaseSkill, skill); }
+  static void Press(std::shared_ptr<BattleSkill> skill) {
+    Messenger::Broadcast(EGameEvent::E_PlayerReleaseSkill, skill);
+  }
   static void StartAutoAttack() {
     constexpr auto kBoost = AdvertisingType::AutoAttackBuff;
     Setting::Instance()->AutoTurretAttack = false;
@@ -176,7 +178,9 @@ bool FiresSkillWeapon(FightBehaviour&) {
     return ammo && ammo->Weapon->IsSkillWeapon;
   });
 }
-bool HeroIsInvincible(FightBehaviour&) { return Carries<InvincibleBuff>(*BattleSceneBehaviour::Heros.At(HeroType::Armor)); }
+bool HeroIsInvincible(FightBehaviour&) {
+  return Carries<InvincibleBuff>(*BattleSceneBehaviour::Heros.At(HeroType::Armor));
+}
 
 const Outcome kHeroSkills[] = {
     {"RapidFire", 7001, FiresSkillWeapon},
