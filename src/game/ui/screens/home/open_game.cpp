@@ -32,15 +32,22 @@ void OpenGameControl::Show(ShowParameter parameter) {
 
 void OpenGameControl::AddListener() {
   Messenger::AddListener(EGameEvent::E_OpenTypeFinish, this, &OpenGameControl::PauseGame);
+  Messenger::AddListener(EGameEvent::E_BattleTimeChange, this, &OpenGameControl::HoldBattle);
 }
 
 void OpenGameControl::RemoveListener() {
   Messenger::RemoveListener(EGameEvent::E_OpenTypeFinish, this, &OpenGameControl::PauseGame);
+  Messenger::RemoveListener(EGameEvent::E_BattleTimeChange, this, &OpenGameControl::HoldBattle);
 }
 
 void OpenGameControl::PauseGame() {
   CanContinueProperty = true;
   BattleSceneBehaviour::SetPauseBattle(true);
+}
+
+/// The story types a letter a frame at most, so on a slow machine the whole first battle could pass behind it.
+void OpenGameControl::HoldBattle(float) {
+  if (!m_IsClosing) BattleSceneBehaviour::SetPauseBattle(true);
 }
 
 void OpenGameControl::OnClickContinue() {

@@ -31,6 +31,7 @@ class OpenGameControl : public ControlOf<OpenGameView> {
 
  private:
   void PauseGame();
+  void HoldBattle(float battleTime);
   void Close();
 
   bool m_IsClosing = false;
