@@ -99,7 +99,8 @@ void BattleSceneBehaviour::Step() {
   m_FixedDeltaTime = Time::Delta() * m_TimeScale;
   FixedTime += FixedDeltaTime();
   InitMonsterTime += FixedDeltaTime();
-  Messenger::Broadcast(EGameEvent::E_BattleTimeChange, InitMonsterTime);
+  // A guide that opened between two battles would lie over the pop-ups, and be finished before it was followed.
+  if (!BattleOver) Messenger::Broadcast(EGameEvent::E_BattleTimeChange, InitMonsterTime);
 
   ReplayAction();
   Guarded([this] { StepFighters(); }, "A battle step");
