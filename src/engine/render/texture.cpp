@@ -44,8 +44,7 @@ std::optional<Size> SvgSize(std::string_view bytes) {
   if (!svg) return std::nullopt;
   float left = 0, top = 0, width = 0, height = 0;
   std::istringstream(svg.attribute("viewBox").as_string()) >> left >> top >> width >> height;
-  return Size{ToInt(svg.attribute("width").as_float(width)),
-              ToInt(svg.attribute("height").as_float(height))};
+  return Size{ToInt(svg.attribute("width").as_float(width)), ToInt(svg.attribute("height").as_float(height))};
 }
 
 /// A damaged picture gives one transparent pixel: it may have come from the network, long before it is drawn.
@@ -166,6 +165,7 @@ Bitmap Texture::Rasterise(float scale) const {
     SDL_RWclose(stream);
     return Premultiplied(ToBitmap(decoded));
   }
+  [[maybe_unused]] static const int decoder = IMG_Init(IMG_INIT_PNG);  // Once, since threads may get here together.
   Bitmap bitmap = Premultiplied(ToBitmap(IMG_Load_RW(stream, /*freesrc=*/1)));
   for (; scale <= 0.5f && bitmap.Width > 1 && bitmap.Height > 1; scale *= 2) bitmap = Halved(bitmap);
   return bitmap;

@@ -12,7 +12,7 @@ constexpr std::size_t kPageBudget = 4;
 /// Filtering reaches one pixel past a sprite's edge.
 constexpr int kBorder = 1;
 constexpr int kShelfStep = 16;
-/// Even a small SVG takes about a millisecond.
+/// Even a small picture takes a millisecond or two.
 constexpr int kQuickOnesPerFrame = 6;
 
 /// The power of two at which to rasterise, so that the picture is shrunk by less than half and hardly ever enlarged.
@@ -26,10 +26,11 @@ int LevelFor(const Texture& texture, float magnification) {
   return level;
 }
 
-/// The highest level, up to the wanted one, at which rasterising takes no noticeable part of a frame.
+/// The highest level, up to the wanted one, at which rasterising takes no noticeable part of a frame. A PNG costs
+/// the same at every level.
 int QuickLevelFor(const Texture& texture, int level) {
   constexpr double kQuickPixels = 64 * 64;
-  while (std::ldexp(texture.Width() * texture.Height(), 2 * level) > kQuickPixels) --level;
+  while (texture.IsVector() && std::ldexp(texture.Width() * texture.Height(), 2 * level) > kQuickPixels) --level;
   return level;
 }
 
@@ -59,7 +60,7 @@ Region ImageCache::Sprite(const Texture* texture, float magnification) {
   if (texture && texture->IsUpdatable()) return {&Whole(texture)};
   if (!texture) return PackedNow(*m_White, 0);
   const int level = LevelFor(*texture, magnification);
-  if (!texture->IsVector() || m_Regions.contains({texture->Serial(), level})) return PackedNow(*texture, level);
+  if (m_Regions.contains({texture->Serial(), level})) return PackedNow(*texture, level);
   if (QuickLevelFor(*texture, level) == level && m_QuickOnesLeft-- > 0) return PackedNow(*texture, level);
   RasteriseAside(*texture, level);
   return DraftOf(*texture, level);

@@ -24,7 +24,7 @@ class ImageCache {
  public:
   ImageCache();
 
-  /// `magnification` is screen pixels for each pixel of the natural size. No texture gives plain white. An SVG that
+  /// `magnification` is screen pixels for each pixel of the natural size. No texture gives plain white. A picture that
   /// would hold the frame up is rasterised on another thread, and a draft stands in for it meanwhile.
   Region Sprite(const Texture* texture, float magnification);
   /// After this the next frame needs none of the drafts given out so far. False when there were none.
@@ -64,7 +64,7 @@ class ImageCache {
   std::unordered_map<std::uint64_t, Single> m_Singles;
   std::map<Key, Region> m_Regions;
   std::map<Key, Job> m_Jobs;
-  int m_QuickOnesLeft = 0;  ///< How many more SVGs this frame may rasterise itself.
+  int m_QuickOnesLeft = 0;  ///< How many more pictures this frame may rasterise itself.
   std::deque<Image> m_Pages;
   std::deque<Shelf> m_Shelves;
   int m_PageUsedHeight = 0;
