@@ -72,8 +72,17 @@ void DeleteKey(const std::string& key) { Preferences::Instance().DeleteKey(key);
 std::int64_t GetCurretTimeStamp() { return GetCurretTimeMilliStamp() / DateTime::kMillisecondsPerSecond; }
 std::int64_t GetCurretTimeMilliStamp() { return DateTime::Now() - DateTime_1970; }
 std::int64_t GetCurretDayMilliStamp() { return DateTime::Now().Date() - DateTime_1970; }
-DateTime GetDateTimeWithoutArea(std::int64_t ms) { return DateTime_1970.AddMilliseconds(ms); }
-DateTime GetDateTimeWithSecond(std::int64_t s) { return DateTime_1970.AddSeconds(s); }
+
+// Stamps come from the server too. Held within some eight thousand years, no sum or difference of dates overflows.
+constexpr std::int64_t kFarthestSecond = 250'000'000'000;
+constexpr std::int64_t kFarthestMs = kFarthestSecond * DateTime::kMillisecondsPerSecond;
+
+DateTime GetDateTimeWithoutArea(std::int64_t ms) {
+  return DateTime_1970.AddMilliseconds(engine::Clamp(ms, -kFarthestMs, kFarthestMs));
+}
+DateTime GetDateTimeWithSecond(std::int64_t s) {
+  return DateTime_1970.AddSeconds(engine::Clamp(s, -kFarthestSecond, kFarthestSecond));
+}
 DateTime GetDateTimeWithKind(std::int64_t ms) { return GetDateTimeWithoutArea(ms).AddSeconds(WallClock::ZoneOffset()); }
 std::int64_t GetTimeSpanWithKind(DateTime dateTime) {
   return dateTime.AddSeconds(-WallClock::ZoneOffset()) - DateTime_1970;

@@ -19,8 +19,8 @@ constexpr char kReadColor[] = "#FFFFFF";
 constexpr char kUnreadColor[] = "#FFF6AC";
 
 /// Rises from claimed, through opened without and with items, to new.
-std::pair<int, bool> Urgency(const std::shared_ptr<Mail>& mail) {
-  return {-mail->Status, mail->Status == Mail::kRead && mail->Items != ""};
+std::pair<std::int64_t, bool> Urgency(const std::shared_ptr<Mail>& mail) {
+  return {-std::int64_t{mail->Status}, mail->Status == Mail::kRead && mail->Items != ""};
 }
 
 }  // namespace
