@@ -40,6 +40,11 @@ TEST(ToolKit, LocalStampsIncludeTheZone) {
   EXPECT_EQ(GetTimeSpanWithKind(local), universal.MillisecondsSince1970());
 }
 
+TEST(ToolKit, AnAbsurdStampStaysOnItsSideOfToday) {
+  EXPECT_GT(GetDateTimeWithKind(std::numeric_limits<std::int64_t>::max()), DateTime::Now());
+  EXPECT_LT(GetDateTimeWithSecond(std::numeric_limits<std::int64_t>::min() / 2), DateTime());
+}
+
 TEST(ToolKit, ANewDayIsAnnouncedOnceAndNeverByAClockSetBack) {
   Player::Instance()->LastLoginDay = GetCurretDayMilliStamp() - DateTime::kMillisecondsPerMinute;
   EXPECT_TRUE(CheckIsOtherDay());
