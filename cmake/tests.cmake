@@ -29,6 +29,7 @@ add_program(playtest playtest_driver engine game server)
 add_dependencies(playtest content)
 
 add_test(NAME Content.IsSound COMMAND playtest --check-content)
+add_test(NAME Content.ChecksFailOnFaults COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/content_check_test.py $<TARGET_FILE:playtest> ${CMAKE_SOURCE_DIR}/build/assets)
 add_test(NAME Playtest.ReportsTruly COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/playtest_test.py $<TARGET_FILE:playtest>)
 add_test(NAME Playtest.Repeats COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/repeatable_test.py $<TARGET_FILE:playtest>)
 add_test(NAME Models.AreSound COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/models_test.py)
