@@ -38,6 +38,9 @@ TEST_F(PlayerModel, AwardsAreGrantedByTheirKind) {
   EXPECT_EQ(Turrets().MainTurretList.at(0)->Sid, 104);
   EXPECT_EQ(Me().Diamond(), 0) << "the server books the diamonds of this reason";
   EXPECT_TRUE(m_Log.Contains("999号物品不在奖励列表中") && m_Log.Contains("奖励物品配置出错！"));
+  // A mail's text that is not a number is no prize at all, not one of nothing.
+  EXPECT_TRUE(ToolKit::GetAwards("20002,lots;x,1;30001,99999999999").empty());
+  EXPECT_TRUE(ToolKit::GetAwards("20002;30001", "5;many").size() == 1 && ToolKit::GetAwards("", "").empty());
   EXPECT_TRUE(ToolKit::CheckAward(kParts, 5) && !ToolKit::CheckAward(kParts, 6));
   EXPECT_FALSE(Me().SetTalentPoint(-4));
   EXPECT_EQ(Me().TalentPoint, 3);

@@ -14,6 +14,14 @@ bool OwnsChips(const Player::ChipMap& chips, int target, float count) {
   return chip && count <= chip->PlayerOwnCount;
 }
 
+/// Mail and gift codes bring these texts from the server, so a piece that is no number is no prize of 0.
+void AddAward(std::vector<AwardBase>& awards, std::string_view sid, std::string_view count) {
+  const auto awardSid = Parse<int>(sid);
+  const auto awardCount = Parse<int>(count);
+  if (!awardSid || !awardCount) return BrevikDebug::LogError("奖励物品配置出错！");
+  awards.emplace_back(*awardSid, *awardCount);
+}
+
 }  // namespace
 
 AwardBase::AwardBase(int sid, int count) {
@@ -58,9 +66,9 @@ std::vector<AwardBase> ToolKit::GetAwards(std::string_view str) {
   std::vector<AwardBase> awards;
   if (str.empty()) return awards;
   for (const std::string& entry : Split(str, ';')) {
-    const std::vector<int> numbers = SplitStringToIntArray(entry);
+    const std::vector<std::string> numbers = Split(entry, ',');
     if (numbers.size() == 2) {
-      awards.emplace_back(numbers[0], numbers[1]);
+      AddAward(awards, numbers[0], numbers[1]);
     } else {
       BrevikDebug::LogError("奖励物品配置出错！");
     }
@@ -69,11 +77,11 @@ std::vector<AwardBase> ToolKit::GetAwards(std::string_view str) {
 }
 
 std::vector<AwardBase> ToolKit::GetAwards(std::string_view str, std::string_view count) {
-  const std::vector<int> sids = SplitStringToIntArray(str, ';');
-  const std::vector<int> counts = SplitStringToIntArray(count, ';');
+  const std::vector<std::string> sids = str.empty() ? std::vector<std::string>() : Split(str, ';');
+  const std::vector<std::string> counts = count.empty() ? std::vector<std::string>() : Split(count, ';');
   std::vector<AwardBase> awards;
   if (sids.size() != counts.size()) return awards;
-  for (std::size_t i = 0; i < sids.size(); ++i) awards.emplace_back(sids[i], counts[i]);
+  for (std::size_t i = 0; i < sids.size(); ++i) AddAward(awards, sids[i], counts[i]);
   return awards;
 }
 
