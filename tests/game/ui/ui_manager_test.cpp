@@ -53,7 +53,7 @@ struct PrizeView : ViewOf<PrizeView, PrizeControl> {};
 struct YardView : ViewOf<YardView, YardControl> {};
 
 const Registered<HallView, HallControl, GiftView, GiftControl, PrizeView, PrizeControl, LostControl, YardView,
-                       YardControl>
+                 YardControl>
     kTypes;
 
 class Screens : public testing::Test {
