@@ -121,12 +121,15 @@ TEST_F(Bindings, PathsThroughAListFollowItsSelectionAndItsIndices) {
   Open(std::string(kList) + R"(
   - {name: Chosen, use: Label, WidTextBinding: Crew.SelectedItem.Name}
   - {name: Third, WidMasterPath: Crew.2, children: [{name: Name, use: Label, WidTextBinding: {}}]}
+  - {name: List, WidMasterPath: Crew, children: [{name: First, WidMasterPath: 0, children: [
+      {name: Name, use: Label, WidTextBinding: {}}]}]}
 )");
   const auto ada = Hire("Ada");
   Hire("Cy");
   EXPECT_EQ(TextAt("Third/Name"), "");
   const auto bo = Hire("Bo", 1);
   EXPECT_EQ(TextAt("Third/Name"), "Cy");
+  EXPECT_EQ(TextAt("List/First/Name"), "Ada") << "nested master paths join";
   EXPECT_EQ(root->FindChild("Rows")->Child(2)->Name(), "1") << "a new row is always the last child";
   Loop::RunFrames(1);
 
@@ -200,7 +203,11 @@ TEST(Property, DropsAStoreDuringItsAnnouncementAndSurvivesAFailingSubscriber) {
 }
 
 TEST(Collection, AnAutoSelectingListKeepsASelection) {
+  const Log::Capture log;
   Collection<CrewItem> list(true);
+  list.Add(nullptr);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(log.Errors, 1);
   for (const char* name : {"a", "b", "c"}) list.Add(std::make_shared<CrewItem>(name));
   EXPECT_EQ(list.SelectedIndex(), 0);
   list.SelectItem(2);
@@ -210,6 +217,25 @@ TEST(Collection, AnAutoSelectingListKeepsASelection) {
   EXPECT_TRUE(list.LastItemSelected());
   list.Remove(list.SelectedItem());
   EXPECT_EQ(list.SelectedItem()->NameProperty.GetValue(), "b");
+}
+
+TEST(BindingTexts, NumbersWrittenFromAWidgetFitTheirType) {
+  Property<int> whole;
+  Property<std::uint8_t> small;
+  Property<float> real;
+  const ViewBind::FoundProperty targets[] = {ViewBind::FoundProperty(&whole), ViewBind::FoundProperty(&small),
+                                             ViewBind::FoundProperty(&real)};
+  for (const auto& [written, asInt, asByte] : {std::tuple{-2.7, -2, 0},
+                                               {3.9, 3, 3},
+                                               {300.0, 300, 255},
+                                               {1e12, INT_MAX, 255},
+                                               {-1e12, INT_MIN, 0},
+                                               {NAN, INT_MIN, 0}}) {  // NaN leaves an integer as it was.
+    for (const auto& target : targets) SetNumericValue(target, written);
+    EXPECT_EQ(whole, asInt) << written;
+    EXPECT_EQ(small, asByte) << written;
+    EXPECT_TRUE(real == static_cast<float>(written) || (std::isnan(written) && std::isnan(real))) << written;
+  }
 }
 
 TEST(BindingTexts, FormatsAndColours) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/scene/loop.h"
+#include "game/core/messenger.h"
 #include "game/ui/framework/dialog.h"
 #include "game/ui/framework/view_manager.h"
 #include "game/ui/framework/warning.h"
@@ -43,17 +44,24 @@ struct PrizeControl : NotingControl {
 struct LostControl : NotingControl {
   using NotingControl::NotingControl;
 };
+struct YardControl : NotingControl {
+  using NotingControl::NotingControl;
+};
 struct HallView : ViewOf<HallView, HallControl> {};
 struct GiftView : ViewOf<GiftView, GiftControl> {};
 struct PrizeView : ViewOf<PrizeView, PrizeControl> {};
+struct YardView : ViewOf<YardView, YardControl> {};
 
-const Registered<HallView, HallControl, GiftView, GiftControl, PrizeView, PrizeControl, LostControl> kTypes;
+const Registered<HallView, HallControl, GiftView, GiftControl, PrizeView, PrizeControl, LostControl, YardView,
+                 YardControl>
+    kTypes;
 
 class Screens : public testing::Test {
  protected:
   Screens() {
     support::AddAsset("screens/Hall.yaml", "{use: Screen, HallView: {}}");
     support::AddAsset("screens/Gift.yaml", "{use: Screen, GiftView: {UIShowType: Pop, UILayer: Middle}}");
+    support::AddAsset("screens/Yard.yaml", "{use: Screen, YardView: {}}");
     support::AddAsset("screens/Prize.yaml", "{use: Screen, PrizeView: {UIShowType: Pop, UILayer: Top}}");
     support::AddAsset("tables/PopView.json",
                       R"([{"Sid":1,"Name":"Gift"},{"Sid":2,"Name":"Prize"},{"Sid":3,"Name":"Lost"}])");
@@ -120,6 +128,28 @@ TEST_F(Screens, PopScreensStackOverTheScreenBelowWithTheirLayersCameraAndInput) 
   ui->Back();
   EXPECT_EQ(Current(), "HallControl");
   EXPECT_TRUE(ui->CurrentUIControl->IsShow());
+}
+
+TEST_F(Screens, BackRetracesTheHistory) {
+  const auto hall = ui->GetUIControl<HallControl>();
+  int announced = 0;
+  Messenger::AddListener(EGameEvent::E_UIShow, [&](const TypeInfo*) { ++announced; });
+  Request<YardControl>("yard");
+  EXPECT_EQ(Current(), "YardControl");
+  EXPECT_FALSE(hall->IsShow()) << "a full screen hides the one it replaces";
+  Request<YardControl>("ignored while current");
+  ui->Enter(&TypeOf<GiftControl>());
+  EXPECT_EQ(Current(), "GiftControl");
+
+  announced = 0;
+  ui->Back();
+  EXPECT_EQ(ui->CurrentUIType->Name(), "YardControl");
+  EXPECT_EQ(announced, 1) << "the screen below a pop-up is refreshed, not shown again";
+  EXPECT_FALSE(ui->GetUIControl<GiftControl>()->IsShow());
+  ui->Back();
+  EXPECT_EQ(Current(), "HallControl");
+  EXPECT_TRUE(hall->IsShow() && !ui->GetUIControl<YardControl>()->IsShow());
+  EXPECT_THAT(g_Shown, ElementsAre("yard")) << "a screen that comes back gets no argument";
 }
 
 TEST_F(Screens, APopScreenOpensInFrontOfTheOneThatItCoversWhateverTheirLayers) {

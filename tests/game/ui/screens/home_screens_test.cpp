@@ -37,6 +37,20 @@ class HomeScreens : public RunningGameTest {
   static void EnterTab(BottomButtonType tab) { Messenger::Broadcast(EGameEvent::E_EnterView, tab); }
 };
 
+TEST_F(HomeScreens, APopUpWithNothingToReturnToClosesOntoTheMainScreen) {
+  UIManager& screens = *UIManager::Instance();
+  WorldMapControl& map = Open<WorldMapControl>();
+  ASSERT_TRUE(map.IsShow());
+  screens.ClearUIHistory();
+  for (int closing = 0; closing < 2; ++closing) {
+    screens.Back();
+    Loop::RunFrames(2);
+    EXPECT_FALSE(map.IsShow());
+    EXPECT_EQ(screens.CurrentUIControl.get(), &Main());
+    EXPECT_TRUE(Main().IsShow());
+  }
+}
+
 TEST_F(HomeScreens, QuickSwitchesLeaveOneWideButtonAndALockedOneKeepsNoBadge) {
   Messenger::Broadcast(EGameEvent::E_TurretEditRedPoint, 4);
   EXPECT_EQ(Main().BottomButtonList.GetItem(3)->RedPointTypeProperty, 0);

@@ -51,18 +51,17 @@ void TextSpacing::ModifyMesh(WidgetMesh& mesh) {
 
 int TypeText::CharacterCount() const { return static_cast<int>(DecodeUtf8(GetComponent<Label>()->Text()).size()); }
 
-void TypeText::OnStart() {
-  constexpr float kWholeText = 4.5f * 0.7f;  // Seconds.
-  const int count = CharacterCount();
-  isStartShow = true;
-  m_TimeSpace = count > 0 ? kWholeText / static_cast<float>(count) : 0;
-}
+void TypeText::OnStart() { isStartShow = true; }
 
 void TypeText::OnUpdate() {
-  if (!isStartShow || Time::Now() - m_TimeCount <= m_TimeSpace) return;
+  if (!isStartShow) return;
+  // A localised text arrives only once its label has started, so the pace is taken from the text as it stands.
+  constexpr float kWholeText = 4.5f * 0.7f;  // Seconds.
+  const int count = CharacterCount();
+  m_TimeSpace = count > 0 ? kWholeText / static_cast<float>(count) : 0;
+  if (Time::Now() - m_TimeCount <= m_TimeSpace) return;
   m_TimeCount = Time::Now();
   MarkMeshDirty();
-  const int count = CharacterCount();
   isStartShow = m_Num < count;
   m_Num = std::min(m_Num + 1, count);
   if (!isStartShow) Messenger::Broadcast(EGameEvent::E_OpenTypeFinish);
