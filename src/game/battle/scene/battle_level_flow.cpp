@@ -129,7 +129,11 @@ void BattleSceneBehaviour::PrepareMapAndMusic() {
   const LevelPtr next = SampleFactory::PVESampleFactory.Get(CurPVEData->Sid + 1);
   if (next && ChapterOf(*next).Scene != chapter.Scene) StartTask(this, PrepareMap(ChapterOf(*next).Scene));
   if (chapter.Scene == m_LastScene) {
-    if (CurPVEData->IsBossLevel) BGM::Instance()->ChangeBGM(PreLoadAssets::Sound_BGM_Boss);
+    if (CurPVEData->IsBossLevel) {
+      BGM::Instance()->ChangeBGM(PreLoadAssets::Sound_BGM_Boss);
+    } else if (!m_Win) {
+      BGM::Instance()->ChangeBGM(chapter.BGM);  // A lost boss would leave its music over the levels before it.
+    }
     return;
   }
   if (!m_LastScene.empty()) ClearAmmoAndPlayerBuff();

@@ -143,9 +143,11 @@ TEST_F(LevelFlow, ABossIsAnnouncedHoldsOffTheWinAndLeavesAnAward) {
 
 TEST_F(LevelFlow, ABossThatHasWonWaitsForThePlayersChallenge) {
   Start(kFirstBossLevel);
+  EXPECT_EQ(BGM::Instance()->CurrentBGMName, "sound_bgm_boss");
   Lose();
   MoveOn(false);
   EXPECT_EQ(Level(), kFirstBossLevel - 1);
+  EXPECT_EQ(BGM::Instance()->CurrentBGMName, "sound_bgm_ice");  // The boss's music goes with it.
 
   Win();
   const double wonAt = Time::RealNow();
