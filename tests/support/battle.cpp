@@ -73,7 +73,9 @@ void FortifyBase(int slots, int turretLevel) {
 
 void RemoveTurrets() {
   BattleSceneBehaviour& battle = *BattleSceneBehaviour::Instance();
-  for (TurretBehaviour* turret : battle.PlayerBaseBehaviour->TurretBehaviours) turret->SelfDie();
+  for (TurretBehaviour* turret : battle.PlayerBaseBehaviour->TurretBehaviours) {
+    if (turret) turret->SelfDie();
+  }
   battle.ReplayAction();
 }
 

@@ -1,6 +1,11 @@
 /// The shipped units, fighting on the shipped maps.
 #include "game/battle/units/arena.h"
 
+#include <iostream>
+#include <set>
+
+#include "game/battle/scene/buffs/battle_buff_mgr.h"
+#include "game/battle/scene/buffs/self_destruction_buff.h"
 #include "game/battle/units/turret_behaviour.h"
 #include "engine/assets/template.h"
 
@@ -105,6 +110,37 @@ TEST_P(OnEveryMap, ABaseThatDoesNotShootFallsAndNoMonsterDiesOnTheWay) {
   base.SetMaxAtkAndLife(ZVInt::Zero, ZVInt::One);
   EXPECT_TRUE(RunUntil([&] { return base.IsDie && battle.BattleOver; }, 5));
 }
+
+class LevelsOfEveryMap : public testing::TestWithParam<int> {};
+
+TEST_P(LevelsOfEveryMap, TheirWavesReachAnIdleBaseAndNoneDiesOnTheWay) {
+  // Nothing on the player's side hurts them, so every death but a runner's blast is one that the monster paid itself.
+  constexpr float kSeconds = 45;
+  auto& battle = support::StartBattle(GetParam());
+  support::RemoveTurrets();
+  FightBehaviour& base = *battle.PlayerBaseBehaviour;
+  base.SetMaxAtkAndLife(ZVInt::Zero, ZVInt(1, 100));
+  std::set<int> seen;
+  std::set<int> dead;
+  for (int frame = 0; frame < kSeconds / Time::kFixedDelta; ++frame) {
+    Loop::RunFrames(1);
+    for (const auto& unit : BattleSceneBehaviour::Attackers) {
+      seen.insert(unit->Uid);
+      if (!unit->IsDie || unit->HasBuff<SelfDestructionBuff>() || !dead.insert(unit->Uid).second) continue;
+      ADD_FAILURE() << unit->Fightable->Path << " died by itself " << unit->DistanceTo(kZero) << " from the base";
+    }
+  }
+  ASSERT_FALSE(battle.BattleOver);
+  EXPECT_TRUE(battle.CurPVEData->CheckNormalMonsterInitOver());
+  std::cout << "[ measured ] " << dead.size() << " of " << seen.size() << " monsters died on the way\n";
+  base.SetMaxAtkAndLife(ZVInt::Zero, ZVInt::One);
+  EXPECT_TRUE(RunUntil([&] { return base.IsDie && battle.BattleOver; }, 10)) << "the base was never reached";
+}
+
+// On each map: its first level, its first boss, and two more.
+INSTANTIATE_TEST_SUITE_P(Arena, LevelsOfEveryMap,
+                         testing::Values(1, 5, 9, 10, 21, 25, 29, 30, 51, 55, 59, 60, 101, 105, 109, 110, 151, 155, 159,
+                                         160));
 
 INSTANTIATE_TEST_SUITE_P(Arena, OnEveryMap, testing::Range(1, 6));
 
