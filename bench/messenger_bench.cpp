@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 
+#include "allocations.h"
 #include "game/core/messenger.h"
 
 namespace game {
@@ -14,10 +16,14 @@ struct Listener : engine::Object {
 };
 
 void Broadcast(benchmark::State& state) {
-  std::array<Listener, 4> listeners;
-  for (Listener& listener : listeners) {
-    Messenger::AddListener(EGameEvent::E_BattleTimeChange, &listener, &Listener::OnBattleTime);
+  // Shared-owned, as components are, so that the broadcast also keeps them alive while it runs.
+  std::array<std::shared_ptr<Listener>, 4> listeners;
+  for (auto& listener : listeners) {
+    listener = std::make_shared<Listener>();
+    Messenger::AddListener(EGameEvent::E_BattleTimeChange, listener.get(), &Listener::OnBattleTime);
   }
+  Messenger::Broadcast(EGameEvent::E_BattleTimeChange, 1.0f);  // The first one readies the bus's lasting storage.
+  const bench::AllocationCount allocations(state);
   for (auto _ : state) Messenger::Broadcast(EGameEvent::E_BattleTimeChange, 1.0f);
 }
 BENCHMARK(Broadcast);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "allocations.h"
 #include "game/core/zv_int.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void MeasurePairs(benchmark::State& state, Operation operation) {
   }
   benchmark::DoNotOptimize(numbers);
 
+  const bench::AllocationCount allocations(state);
   std::size_t i = 0;
   for (auto _ : state) {
     ZVInt result = operation(numbers[i % numbers.size()], numbers[i * 7 % numbers.size()]);

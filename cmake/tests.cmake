@@ -40,3 +40,8 @@ foreach(script ${scripts})
   add_test(NAME Play.${name} COMMAND playtest ${script})
   set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# The battle's sums and broadcasts must not touch the heap. Their timings are left to `build/bench`.
+add_test(NAME Bench.HotPathsDoNotAllocate
+  COMMAND bench "--benchmark_filter=^ZVInt|^Broadcast$" --benchmark_min_time=0.01)
+set_tests_properties(Bench.HotPathsDoNotAllocate PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")

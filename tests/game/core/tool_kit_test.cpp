@@ -3,6 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
+#include "game/battle/scene/base/player_base_behaviour.h"
+#include "game/battle/units/aircraft_behaviour.h"
+#include "game/battle/units/boss_behaviour.h"
+#include "game/battle/units/empty_fight_behaviour.h"
+#include "game/battle/units/heroes/armor_hero_behaviour.h"
+#include "game/battle/units/heroes/individual_hero_behaviour.h"
+#include "game/battle/units/main_turret_behaviour.h"
+#include "game/battle/units/monster_behaviour.h"
+#include "game/battle/units/structures.h"
 #include "game/core/prelude.h"
 #include "game/player/player.h"
 
@@ -66,6 +77,46 @@ TEST(ToolKit, ScramblingMatchesTheWireFormat) {
 TEST(ToolKit, SidsPastTheEndLoop) {
   for (const auto& [sid, looped] : {std::pair(21, 21), {41, 41}, {42, 22}, {61, 41}, {62, 22}}) {
     EXPECT_EQ(GetLoopSid(sid, 22, 41), looped);
+  }
+}
+
+TEST(ToolKit, AUnitMatchesAMaskByItsMostParticularKind) {
+  // Heroes are bosses by class, bosses are monsters, and aircraft are monsters too.
+  const IndividualHeroBehaviour soldier;
+  const ArmorHeroBehaviour tank;
+  const BossBehaviour boss;
+  const MonsterBehaviour monster;
+  const AircraftBehaviour aircraft;
+  const MainTurretBehaviour turret;
+  const PlayerBaseBehaviour base;
+  const PillboxBehaviour pillbox;
+  const EmptyFightBehaviour carrier;
+
+  using enum SkillTargetType;
+  const std::tuple<const FightBehaviour*, SkillTargetType, bool> cases[] = {
+      {nullptr, All, true},
+      {nullptr, Monster, false},
+      {&carrier, All, false},
+      {&carrier, Monster, false},
+      {&pillbox, All, true},
+      {&pillbox, Monster | Turret, false},
+      {&soldier, Hero, true},
+      {&soldier, Monster | Boss, false},
+      {&tank, Hero, true},
+      {&tank, Monster | Boss, false},
+      {&boss, Boss, true},
+      {&boss, Monster, false},
+      {&monster, Monster, true},
+      {&monster, Boss | Hero, false},
+      {&aircraft, Monster, true},
+      {&turret, Turret, true},
+      {&turret, Monster | Hero, false},
+      {&base, PlayerBase, true},
+      {&base, Turret, false},
+  };
+  for (const auto& [unit, mask, matches] : cases) {
+    EXPECT_EQ(IsBuffTarget(unit, mask), matches)
+        << (unit ? ShortTypeName(typeid(*unit)) : "none") << " against " << static_cast<int>(mask);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -41,6 +43,53 @@ TEST(ZVInt, ResultsAreNormalised) {
   for (int digits = -300; digits < 0; ++digits) {
     const double mantissa = ToZVInt(std::pow(10.0, digits)).Value;
     EXPECT_TRUE(mantissa >= 1 && mantissa < 10) << digits;
+  }
+}
+
+/// Sums and products as the plain rules put them: align by powers of ten, then shift the point one place at a time.
+ZVInt PlainlyNormalised(double value, int digits) {
+  if (value == 0) return ZVInt::Zero;
+  if (std::abs(value) < 1) {
+    const int places = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    digits += places;
+    value *= std::pow(10.0, -places);
+  }
+  while (std::abs(value) >= 10) {
+    value /= 10;
+    ++digits;
+  }
+  return {value, digits};
+}
+
+ZVInt PlainSum(ZVInt l, ZVInt r) {
+  const int d = l.Digits - r.Digits;
+  if (d >= 0) return PlainlyNormalised(l.Value + r.Value * std::pow(10.0, -d), l.Digits);
+  return PlainlyNormalised(l.Value * std::pow(10.0, d) + r.Value, r.Digits);
+}
+
+TEST(ZVInt, QuickSumsAndProductsGiveThePlainResults) {
+  std::vector<ZVInt> numbers{ZVInt::Zero};
+  for (const double mantissa : {1.0, 1.5, 2.25, 4.999, 5.0, 9.75, 9.999999999999998}) {
+    for (const int digits : {-40, -3, -1, 0, 1, 2, 15, 16, 19, 20, 21, 300, 3000}) {
+      numbers.emplace_back(mantissa, digits);
+      numbers.emplace_back(-mantissa, digits);
+    }
+  }
+  // Where rounding leaves the plain result a hair below 1, the quick one is shifted on into the range.
+  const auto expectPlain = [](ZVInt quick, ZVInt plain, const std::string& what) {
+    if (plain.Value == 0 || std::abs(plain.Value) >= 1) {
+      EXPECT_EQ(quick, plain) << what;
+    } else {
+      EXPECT_EQ(quick, ZVInt(plain.Value * 10, plain.Digits - 1)) << what;
+    }
+  };
+  for (const ZVInt& l : numbers) {
+    for (const ZVInt& r : numbers) {
+      const std::string pair = l.ToString() + ", " + r.ToString();
+      expectPlain(l + r, PlainSum(l, r), "sum of " + pair);
+      expectPlain(l - r, PlainSum(l, -r), "difference of " + pair);
+      expectPlain(l * r, PlainlyNormalised(l.Value * r.Value, l.Digits + r.Digits), "product of " + pair);
+    }
   }
 }
 
