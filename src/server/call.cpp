@@ -20,13 +20,21 @@ std::string Call::Required(const std::string& key) const {
   return value;
 }
 
-int Call::Number(const std::string& key) const {
-  const std::string text = Required(key);
-  int number = 0;
+namespace {
+
+template <class Integer>
+Integer WholeNumber(const std::string& text) {
+  Integer number = 0;
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || stop != text.data() + text.size()) throw Refusal{"BadRequest"};
   return number;
 }
+
+}  // namespace
+
+int Call::Number(const std::string& key) const { return WholeNumber<int>(Required(key)); }
+
+Time Call::Stamp(const std::string& key) const { return WholeNumber<Time>(Required(key)); }
 
 Account& Call::Player() { return m_Player ? *m_Player : Player(Required("UserID")); }
 

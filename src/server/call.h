@@ -31,6 +31,8 @@ class Call {
   /// These refuse a request whose value is missing, empty or malformed.
   std::string Required(const std::string& key) const;
   int Number(const std::string& key) const;
+  /// Milliseconds.
+  Time Stamp(const std::string& key) const;
   bool Flag(const std::string& key) const { return Optional(key) == "True"; }
 
   /// The account of "UserID", or of the given id. It is made when missing, and stored when the request succeeds.

@@ -23,6 +23,12 @@ bool WasRestocked(const Call& call, const BoxRow& box, const BoxCounter& counter
                              [&](int hour) { return call.LastLocalHour(hour, call.Now) > counter.LastBuyTime; });
 }
 
+std::string RecordKey(int count, int reason, int reasonId, Time addTime) {
+  return fmt::format("{},{},{},{}", count, reason, reasonId, addTime);
+}
+
+std::string CopyOf(const std::string& recordKey, int copy) { return fmt::format("{}#{}", recordKey, copy); }
+
 /// A client that has missed an answer asks again under the same id.
 bool IsRepeatedClaim(Call& call) {
   const std::string id = call.Optional("ClaimID");
@@ -32,7 +38,13 @@ bool IsRepeatedClaim(Call& call) {
 }  // namespace
 
 void DiamondChange(Call& call) {
-  call.Player().AddDiamonds(call.Number("ChangeNum"));
+  const int change = call.Number("ChangeNum");
+  call.Player().AddDiamonds(change);
+  // When its answer is lost, the client puts the change into its next bulk upload, which must not pay it again.
+  if (!call.Optional("AddTime").empty()) {
+    const std::string key = RecordKey(change, call.Number("Reason"), call.Number("ReasonId"), call.Stamp("AddTime"));
+    for (int copy = 1; !call.Accounts.Book(call.Player().Id, CopyOf(key, copy));) ++copy;
+  }
   call.ReplyWithDiamonds();
 }
 
@@ -43,9 +55,9 @@ void BookRecords(Call& call) {
   std::map<std::string, int> copies;  // Equal records in one list are separate changes of the same millisecond.
   for (const Json& record : upload.at("RecordList")) {
     const int count = record.at("Count");
-    const std::string key = fmt::format("{},{},{},{}", count, record.value("ReasonTypeId", 0),
-                                        record.value("ReasonContentId", 0), record.value("AddTime", Time()));
-    if (call.Accounts.Book(player.Id, fmt::format("{}#{}", key, ++copies[key]))) player.AddDiamonds(count);
+    const std::string key = RecordKey(count, record.value("ReasonTypeId", 0), record.value("ReasonContentId", 0),
+                                      record.value("AddTime", Time()));
+    if (call.Accounts.Book(player.Id, CopyOf(key, ++copies[key]))) player.AddDiamonds(count);
   }
   call.Reply["DiamondRecordSendData"] = call.Body;
   call.ReplyWithDiamonds();

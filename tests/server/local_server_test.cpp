@@ -136,6 +136,14 @@ TEST_F(LocalServerTest, BooksEachRecordOnceAndKeepsTheTotalInRange) {
   EXPECT_EQ(Give(-2147483647 - 1)["Diamond"], "0");
 }
 
+TEST_F(LocalServerTest, AReportedChangeIsNotPaidAgainWhenItComesBackWithTheBulkUpload) {
+  Ask("/DiamondChange", "&ChangeNum=10&Reason=1&ReasonId=2&AddTime=" + std::to_string(kStart));
+  const Json lost = {{"Count", 10}, {"ReasonTypeId", 1}, {"ReasonContentId", 2}, {"AddTime", kStart}};
+  Json unheard = lost;
+  unheard["AddTime"] = kStart + 1;
+  EXPECT_EQ(Post("/PVEOfflineAdd", Json{{"UserID", m_User}, {"RecordList", {lost, unheard}}}.dump())["Diamond"], "20");
+}
+
 TEST_F(LocalServerTest, TheShopChargesPaysAndRestocks) {
   EXPECT_EQ(Buy(1)["Diamond"], "5");
   EXPECT_EQ(Nested(Buy(1)["BoxData"])["Count"], 2);
@@ -259,6 +267,7 @@ TEST_F(LocalServerTest, RefusesMalformedRequestsAndChangesNothing) {
   const Json replies[] = {Get("/LoginHttpMessageProcessor?UserID="),
                           Ask("/DiamondChange", "&ChangeNum=1x"),
                           Ask("/DiamondChange", "&ChangeNum=99999999999"),
+                          Ask("/DiamondChange", "&ChangeNum=1&Reason=1&ReasonId=2&AddTime=1.5"),
                           Ask("/ChangeName", "&PlayerName=%FF%FE"),
                           Ask("/OperMail", "&MailID='%20OR%201=1&Type=2"),
                           Ask("/SaveHttpMessageProcessor"),

@@ -1,4 +1,6 @@
 /// The channel: what goes on the wire, and what a faulty server can and cannot do to the game.
+#include <set>
+
 #include "engine/platform/digest.h"
 #include "game/app/gm/zv_gm_tools.h"
 #include "game/app/online_fixture.h"
@@ -68,6 +70,14 @@ TEST_F(Channel, KeepsEveryDiamondChangeWhoseReplyIsUnusable) {
   }
   EXPECT_EQ(store->DiamondRecordList.size(), std::size(faults));
   EXPECT_TRUE(store->CacheDiamondRecords.empty());
+
+  // Each kept change names its report, which the server may have booked after all; the clock stood still meanwhile.
+  std::set<std::string> times;
+  for (const httplib::Request& request : Requests()) {
+    if (request.path == "/DiamondChange") times.insert(request.get_param_value("AddTime"));
+  }
+  for (const ZV::DiamondRecord& kept : store->DiamondRecordList) EXPECT_EQ(times.count(ToText(kept.AddTime)), 1u);
+  EXPECT_EQ(times.size(), std::size(faults));
 }
 
 TEST_F(Channel, FinishingGivesUpAfterOneFailureButLosesNoDiamond) {

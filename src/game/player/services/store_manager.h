@@ -75,6 +75,10 @@ class StoreManager : public IManager {
   void SendDiamondRecord();
   void ReceiveDiamondRecord(const std::string& data);
   void ClearDiamondRecord(const DiamondRecordSendData& diamondRecordSendData);
+
+ private:
+  /// No two changes share a time, so that the server can tell a change that it has booked when it comes again.
+  std::int64_t m_LastRecordTime = 0;
 };
 
 }  // namespace game

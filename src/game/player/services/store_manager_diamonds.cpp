@@ -35,9 +35,11 @@ void DiamondRecordSendData::Describe(Type<DiamondRecordSendData>& type) {
 void StoreManager::SendDiamondChange(int change, DiamondChangeReason diamondChangeReason, int reasonId) {
   if (!NeedsReport(diamondChangeReason)) return;
   if (Player::Instance()->UserID.empty()) return Player::Instance()->SetDiamond(change);
-  CacheDiamondRecords.push_back(
-      {change, static_cast<int>(diamondChangeReason), reasonId, ToolKit::GetCurretTimeMilliStamp()});
-  const std::string query = Format("&ChangeNum={0}&Reason={1}&ReasonId={2}", change, diamondChangeReason, reasonId);
+  m_LastRecordTime = std::max(ToolKit::GetCurretTimeMilliStamp(), m_LastRecordTime + 1);
+  CacheDiamondRecords.push_back({change, static_cast<int>(diamondChangeReason), reasonId, m_LastRecordTime});
+  // A change whose answer is lost goes up again with the bulk upload; its time tells the server that it has it.
+  const std::string query = Format("&ChangeNum={0}&Reason={1}&ReasonId={2}&AddTime={3}", change, diamondChangeReason,
+                                   reasonId, m_LastRecordTime);
   HttpClient::Instance()->Get(UserRequest("DiamondChange") + query, HttpResponseType::Diamond);
 }
 
