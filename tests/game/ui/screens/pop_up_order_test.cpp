@@ -8,11 +8,14 @@
 #include "game/core/tool_kit.h"
 #include "game/player/player.h"
 #include "game/player/player_buff.h"
+#include "game/player/services/paradrop_singleton.h"
 #include "game/player/services/pve_manager.h"
 #include "game/ui/screens/battle/battlefield.h"
+#include "game/ui/screens/battle/rewards/advertising.h"
 #include "game/ui/screens/battle/rewards/award.h"
 #include "game/ui/screens/battle/rewards/get_award.h"
 #include "game/ui/screens/battle/rewards/offline_reward.h"
+#include "game/ui/screens/battle/rewards/paradrop.h"
 #include "game/ui/screens/home/tasks/mission.h"
 #include "game/ui/screens/home/tasks/sign_in.h"
 #include "game/ui/screens/progression/turrets/turret_edit.h"
@@ -33,8 +36,19 @@ class PopUpOrder : public RunningGameTest {
     return UIManager::Instance()->CurrentUIType->Name();
   }
 
+  /// The crate's pop-up stands over the main screen without becoming the current screen.
+  static std::shared_ptr<ParadropControl> ShownCrate() {
+    const auto crate = UIManager::Instance()->GetUIControl<ParadropControl>();
+    return crate && crate->IsShow() ? crate : nullptr;
+  }
+  /// What a tap on the battle tab reaches.
+  static bool OnBattleTab() {
+    return Current() == "MainScreenControl" && MainScreenControl::IsBattleTabShown() && !ShownCrate();
+  }
+
   /// By the screen's own button.
   static void CloseCurrent() {
+    if (const auto crate = ShownCrate(); crate && Current() == "MainScreenControl") return crate->OnClickClose();
     const auto screen = UIManager::Instance()->CurrentUIControl;
     const bool isBox = screen->GetType() == &TypeOf<AwardControl>();
     screen->FindCommand(isBox ? "OnClickGet" : "OnClickClose", nullptr)();
@@ -49,7 +63,7 @@ class PopUpOrder : public RunningGameTest {
     return support::BootedGame::Tab<BattlefieldControl>(BottomButtonType::Battlefield);
   }
   static void ChallengeBoss() {
-    if (MainScreenControl::IsBattleTabShown() && BattleTab().ShowOpenBossButtonProperty) BattleTab().OpenBossLevel();
+    if (OnBattleTab() && BattleTab().ShowOpenBossButtonProperty) BattleTab().OpenBossLevel();
   }
 
   bool IsFighting() const { return !battle.BattleOver && !battle.PauseBattle(); }
@@ -63,7 +77,7 @@ class PopUpOrder : public RunningGameTest {
   bool PlayGoesOn() {
     for (int attempt = 0; attempt < 60; ++attempt) {
       Loop::RunSeconds(0.3f);
-      if (Current() != "MainScreenControl") {
+      if (Current() != "MainScreenControl" || ShownCrate()) {
         CloseCurrent();
       } else if (IsFighting()) {
         return true;
@@ -171,8 +185,9 @@ TEST_F(PopUpOrder, NoShuffleStallsPlayOrSkipsALevel) {
   const Log::Capture log;
   UIManager& screens = *UIManager::Instance();
   Setting::Instance()->FunctionLockEnabled = false;
+  std::mt19937 chance(1);
   const auto tab = [](BottomButtonType type) {
-    if (Current() == "MainScreenControl") Messenger::Broadcast(EGameEvent::E_EnterView, type);
+    if (Current() == "MainScreenControl" && !ShownCrate()) Messenger::Broadcast(EGameEvent::E_EnterView, type);
   };
   const std::function<void()> happenings[] = {
       [&] { EndBattle(true); },
@@ -191,9 +206,27 @@ TEST_F(PopUpOrder, NoShuffleStallsPlayOrSkipsALevel) {
       [&] { CloseCurrent(); },
       [&] { levels.DefeatCount = 0; },
       [&] { Loop::RunSeconds(2.5f); },
+      [&] {
+        if (!OnBattleTab()) return;
+        const AdvertisingType boosts[] = {AdvertisingType::AddAtkBuff, AdvertisingType::AddCoinIncomeBuff,
+                                          AdvertisingType::AutoAttackBuff};
+        screens.Enter<AdvertisingControl>(std::make_shared<UIAdvertisingShowParameter>(boosts[chance() % 3]));
+      },
+      [&] {
+        if (Current() == "AdvertisingControl") screens.CurrentUIControl->FindCommand("WatchAds", nullptr)();
+      },
+      [&] {
+        if (!OnBattleTab()) return;
+        ParadropSingleton& drop = *ParadropSingleton::Instance();
+        if (!drop.HaveDropObj()) drop.CreateObj();
+        Loop::RunFrames(2);
+        drop.OnClick();
+      },
+      [&] {
+        if (const auto crate = ShownCrate(); crate && Current() == "MainScreenControl") crate->OnClickGet();
+      },
   };
 
-  std::mt19937 chance(1);
   for (int round = 0; round < 60; ++round) {
     std::string order;
     for (int step = 0; step < 6; ++step) {

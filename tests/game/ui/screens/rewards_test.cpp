@@ -3,6 +3,7 @@
 #include "game/battle/scene/award_box_behaviour.h"
 #include "game/core/setting.h"
 #include "game/player/player_buff.h"
+#include "game/ui/screens/battle/power_up.h"
 #include "game/ui/screens/battle/rewards/advertising.h"
 #include "game/ui/screens/battle/rewards/award.h"
 #include "game/ui/screens/battle/rewards/get_award.h"
@@ -165,6 +166,14 @@ TEST_F(RewardsTest, PopUpsWithoutARecordOrASingleCardStillClose) {
   Open<GetAwardControl>(nullptr).OnClickClose();
   EXPECT_EQ(UIManager::Instance()->CurrentUIType, &TypeOf<MainScreenControl>());
   EXPECT_EQ(Parts(), 1);
+
+  // The power-up toast shows no gain of an earlier showing.
+  PowerUpControl& toast = Open<PowerUpControl>(std::make_shared<PowerUpShowParameter>(ToZVInt(1530)));
+  EXPECT_EQ(toast.PowerUpValueProperty.GetValue(), "+" + ToolKit::ConvertToK(ToZVInt(1530)));
+  ASSERT_TRUE(support::RunUntil([&] { return !toast.IsShow(); }, 5));
+  UIManager::Instance()->Enter<PowerUpControl>(std::make_shared<UIBaseShowParameter>());
+  ASSERT_TRUE(support::RunUntil([&] { return toast.IsShow(); }));
+  EXPECT_EQ(toast.PowerUpValueProperty.GetValue(), "");
 }
 
 TEST_F(RewardsTest, ReceivedListIsGrantedOnShowingAndBecomesCardsWithAChip) {

@@ -19,9 +19,8 @@ void PowerUpControl::Show(ShowParameter parameter) {
   UIBaseControl::Show(parameter);
   const Handle<UIPlayTween> tween = m_View->GetComponent<UIPlayTween>();
   tween->Play(true);
-  if (const auto gain = ParameterAs<PowerUpShowParameter>(parameter)) {
-    PowerUpValueProperty = "+" + ToolKit::ConvertToK(gain->Add);
-  }
+  const auto gain = ParameterAs<PowerUpShowParameter>(parameter);
+  PowerUpValueProperty = gain ? "+" + ToolKit::ConvertToK(gain->Add) : "";
   EventDelegate::Add(tween->onFinished, {this, &PowerUpControl::Close});
 }
 
