@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 
 #include "engine/platform/desktop.h"
@@ -52,10 +53,10 @@ struct LifeRecorder : Component {
 };
 
 /// Runs the main loop while xdotool works, then ends it as the system would.
-void RunUnder(Window& window, const std::string& xdotoolCommands) {
+void RunUnder(Window& window, const std::string& xdotoolCommands, int signal = SIGTERM) {
   const auto user = std::async(std::launch::async, [&] {
     EXPECT_EQ(std::system(Format("xdotool sleep 0.5 {0} && sleep 1", xdotoolCommands).c_str()), 0);
-    kill(getpid(), SIGTERM);
+    kill(getpid(), signal);
   });
   RunMainLoop(window, &Canvas::DrawAll);
 }
@@ -98,14 +99,16 @@ TEST(Window, HidingItPausesAndASignalQuits) {
   Window window({.Title = "Hidden"});
   EXPECT_LT(Display::Width(), Display::Height());
   const auto recorder = SceneObject::Create("Recorder")->AddComponent<LifeRecorder>();
-  RunUnder(window, "search --name Hidden windowunmap sleep 1 windowmap");
-  EXPECT_THAT(recorder->Events, testing::ElementsAre("pause", "resume", "quit", "pause"));
+  RunUnder(window, "search --name Hidden windowunmap sleep 1 windowmap", SIGINT);
+  EXPECT_THAT(recorder->Events, testing::ElementsAre("pause", "resume", "pause", "quit"));
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  unsetenv("DISPLAY");
+  if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a window could open on the graphics card itself";
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
+  testing::internal::CaptureStderr();
   EXPECT_THAT([] { Window({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the game's own line is the only one";
 }
 
 TEST(Desktop, OpensOnlyWebAddresses) {
