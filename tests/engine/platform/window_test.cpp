@@ -2,9 +2,6 @@
 #include "engine/platform/window.h"
 
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -17,33 +14,10 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "support/support.h"
+#include "support/virtual_display.h"
 
 namespace engine {
 namespace {
-
-class VirtualDesktop {
- public:
-  VirtualDesktop() {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    const std::string writeEnd = std::to_string(ends[1]);
-    const char* command[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "900x640x24", "-noreset", nullptr};
-    posix_spawnp(&m_Server, command[0], nullptr, nullptr, const_cast<char**>(command), environ);
-    close(ends[1]);
-    std::string display = ":";
-    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-    close(ends[0]);
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "none", 1);
-  }
-  ~VirtualDesktop() {
-    if (m_Server > 0 && kill(m_Server, SIGTERM) == 0) waitpid(m_Server, nullptr, 0);
-  }
-
- private:
-  pid_t m_Server = 0;
-};
 
 struct LifeRecorder : Component {
   std::vector<std::string> Events;
@@ -62,7 +36,7 @@ void RunUnder(Window& window, const std::string& xdotoolCommands, int signal = S
 }
 
 TEST(Window, TakesAClickADragAndTypedTextWhileItStandsCentred) {
-  const VirtualDesktop desktop;
+  const support::VirtualDisplay desktop(900, 640);
   Window window({.Title = "Test", .Width = 900, .Height = 640});
   ASSERT_EQ(Display::Width(), 360);
   const auto screen = support::Spawn(R"(
@@ -95,7 +69,7 @@ TEST(Window, TakesAClickADragAndTypedTextWhileItStandsCentred) {
 }
 
 TEST(Window, HidingItPausesAndASignalQuits) {
-  const VirtualDesktop desktop;
+  const support::VirtualDisplay desktop(900, 640);
   Window window({.Title = "Hidden"});
   EXPECT_LT(Display::Width(), Display::Height());
   const auto recorder = SceneObject::Create("Recorder")->AddComponent<LifeRecorder>();
