@@ -40,6 +40,11 @@ foreach(script ${scripts})
   add_test(NAME Play.${name} COMMAND playtest ${script})
   set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+# The default run is in Chinese; these texts must fit in the other languages too.
+foreach(language EN VN)
+  add_test(NAME Play.late_texts.${language} COMMAND playtest --language ${language}
+           ${CMAKE_SOURCE_DIR}/tests/play/late_texts.play)
+endforeach()
 
 # The battle's sums and broadcasts must not touch the heap. Their timings are left to `build/bench`.
 add_test(NAME Bench.HotPathsDoNotAllocate

@@ -6,7 +6,9 @@
 #include "game/battle/units/arena.h"
 #include "game/battle/units/heroes/individual_hero_behaviour.h"
 #include "game/battle/units/main_turret_behaviour.h"
+#include "game/config/combat/handbook.h"
 #include "game/core/messenger.h"
+#include "game/core/setting.h"
 #include "game/player/player.h"
 #include "support/support.h"
 
@@ -43,6 +45,19 @@ TEST(Unit, TheLastDamageHookDecides) {
   monster->OnHitEvent.Add([](ZVInt damage) { return damage * 0.25; });
   Hit(*monster, monster->Fightable->LifeWithLevel / monster.As<ArmerBehaviour>()->Handbook->GetDamageAdd());
   EXPECT_NEAR(monster->Fightable->LifePercent(), 0.75f, 1e-4f);
+}
+
+TEST(Unit, ResearchIntoAMonsterMakesEveryHitOnItHarder) {
+  StartWithIdleBase();
+  const float ratio = Setting::Instance()->HandbookDamageRatio;
+  ASSERT_GT(ratio, 1);
+  const auto monster = Land(kCrawler, {40, 0, 0});
+  JsonClass::Handbook& page = *monster.As<ArmerBehaviour>()->Handbook;
+  const ZVInt tenth = monster->Fightable->LifeWithLevel * 0.1 / page.GetDamageAdd();
+
+  page.SetResearchLevel(page.ResearchLevel() + 2);
+  Hit(*monster, tenth);
+  EXPECT_NEAR(monster->Fightable->LifePercent(), 1 - 0.1f * ratio * ratio, 1e-4f);
 }
 
 TEST(Unit, AForcefulHitThrowsAMonsterBackButNotABoss) {
