@@ -97,6 +97,17 @@ TEST_F(HomePopUps, TheRankingCentresOnTheOwnRowAndAShortOneStaysAtTheTop) {
   EXPECT_EQ(board.ChampionList.GetItem(0)->AwardList.GetItem(1)->AwardIconProperty.GetValue(), "");
 }
 
+TEST_F(HomePopUps, ARenameWithoutAPriceInTheTablesCostsNothing) {
+  ServerExchangeManager::Instance()->LocalPlayer->PlayerState = ChampPlayerState::NotPartIn;
+  SampleFactory::GlobalSampleFactory.SampleMap.erase(JsonClass::Global::kRenamePrice);
+  const Log::Capture log;
+  const ChampionshipControl& board = Open<ChampionshipControl>(std::make_shared<ChampionViewShowParameter>(true));
+  EXPECT_EQ(log.Errors, 0);
+  EXPECT_TRUE(board.NotFreeProperty);
+  EXPECT_EQ(board.NameCostProperty, 0);
+  EXPECT_EQ(board.PlayerStateProperty, static_cast<int>(ChampPlayerState::NotNamed)) << "the naming page";
+}
+
 TEST_F(HomePopUps, TheBoxRowsAndTheBadgeFollowTheClockBehindOtherTabs) {
   JsonClass::Box& free = *Shop().BoxInfoDic.at(1);
   JsonClass::Box& timed = *Shop().BoxInfoDic.at(3);
