@@ -15,6 +15,7 @@
 #include "game/core/common_define.h"
 #include "game/player/player.h"
 #include "game/player/services/hero_manager.h"
+#include "game/ui/framework/warning.h"
 #include "support/booted_game.h"
 
 namespace game {
@@ -79,6 +80,42 @@ TEST_F(GameMaster, EachKeyActsOnlyWhileTheToolsAreOn) {
     ZVGMTools::Instance()->IsActive = true;
     Press(key);
     EXPECT_TRUE(hasActed()) << key;
+  }
+}
+
+TEST_F(GameMaster, TheTurretKeysTakeTheRowsThereAre) {
+  auto& rows = SampleFactory::TurretUnlockSampleFactory.SampleList;
+  const int baseLevel = player.CurretPlayerBase->Level;
+  ZVGMTools::Instance()->IsActive = true;
+  rows.resize(3);
+  Press("T");
+  EXPECT_EQ(Turrets(), 4u);
+  EXPECT_EQ(player.CurretPlayerBase->Level, 274);
+
+  player.CurretPlayerBase->SetLevel(baseLevel);
+  rows.clear();
+  Press("E");
+  EXPECT_EQ(Turrets(), 4u);
+  EXPECT_EQ(player.CurretPlayerBase->Level, baseLevel);
+}
+
+TEST_F(GameMaster, RaisingATalentSaysWhyItCannot) {
+  const auto toast = [] { return UIManager::Instance()->GetUIControl<WarningControl>()->MsgProperty.GetValue(); };
+  JsonClass::Talent& talent = SampleFactory::TalentSampleFactory.At(3);
+  struct Case {
+    int Sid, LevelBefore, LevelAfter;
+    const char* Toast;
+  };
+  const Case kCases[] = {{987654, talent.MaxLevel, talent.MaxLevel, "未找到sid为987654的天赋"},
+                         {3, talent.MaxLevel, talent.MaxLevel, "天赋已达满级"},
+                         {3, 0, 1, "升级成功"}};
+  for (const Case& test : kCases) {
+    talent.SetCurretLevel(test.LevelBefore);
+    ZVGMTools::UpgradeTalent(test.Sid);
+    Loop::RunFrames(2);
+    EXPECT_EQ(toast(), test.Toast);
+    EXPECT_EQ(talent.CurrentLevel, test.LevelAfter) << test.Toast;
+    ASSERT_TRUE(support::RunUntil([] { return !UIManager::Instance()->ShowWarning; }, 3));
   }
 }
 
