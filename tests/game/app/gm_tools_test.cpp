@@ -1,5 +1,6 @@
 #include "game/app/gm/zv_gm_tools.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/template.h"
@@ -176,13 +177,20 @@ TEST(AssetGroupReviewer, WalksItsEntriesOnTheSpaceBar) {
   const auto reviewer = Instantiate("AssetGroupReviewer")->GetComponent<AssetGroupReviewer>();
   Loop::RunFrames(1);
   reviewer->Entries = {{Assets::Require<Template>("Badge")->Prototype(), "a", "Group|Widgets"}, {nullptr, "b", ""}};
+  const auto current = [&] {
+    return std::vector{reviewer->currentSourceType, reviewer->currentSource, reviewer->currentName,
+                       reviewer->currentPath, reviewer->currentPosition};
+  };
   reviewer->Start(reviewer->Review());
   EXPECT_TRUE(reviewer->Owner()->FindChild("Badge"));
+  EXPECT_THAT(current(), testing::ElementsAre("Group", "Widgets", "Badge", "a", "1/2"));
   Press("Space");
   EXPECT_FALSE(reviewer->Owner()->FindChild("Badge"));
   EXPECT_TRUE(log.Contains("[2/2] (Missing)"));
+  EXPECT_THAT(current(), testing::ElementsAre("(Missing)", "", "(Missing)", "b", "2/2"));
   Press("Space");
   EXPECT_TRUE(reviewer->isFinished);
+  EXPECT_THAT(current(), testing::Each(""));
 }
 
 }  // namespace
