@@ -182,8 +182,11 @@ void TurretEditControl::RefreshTurretList() {
   if (!m_PlayerBase) return;
 
   m_MainTurretListItem->Refresh(m_PlayerBase->MainTurret(), SelectedStep());
-  Refill(PlayerBaseTurretList, ListedTurrets(*m_PlayerBase),
-         [this](TurretListItem& row, const auto& turret) { row.Refresh(turret, SelectedStep()); });
+  // The tab gathers its rows before their objects exist, and the bar would show no badge until the tab is visited.
+  Refill(PlayerBaseTurretList, ListedTurrets(*m_PlayerBase), [this](TurretListItem& row, const auto& turret) {
+    row.OnBound = {this, &TurretEditControl::RefreshBottomRedPoint};
+    row.Refresh(turret, SelectedStep());
+  });
   RefreshBottomRedPoint();
   RefreshUpgradeInfo();
 }
