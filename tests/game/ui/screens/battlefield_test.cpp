@@ -84,7 +84,7 @@ TEST_F(BattleScreen, ATapIsAShotUnlessItLandsOnAButton) {
 
   TapAt(view.BuffEffectParentTrans[0]->GetComponent<RectTransform>()->ScreenBounds().Center());
   EXPECT_EQ(shots, 1);
-  EXPECT_EQ(UIManager::Instance()->GetUIControl<WarningControl>()->MsgProperty.GetValue(), "Unlocks at stage 7");
+  EXPECT_EQ(UIManager::Instance()->GetUIControl<WarningControl>()->MsgProperty.GetValue(), "Unlocks at stage 9");
 }
 
 TEST_F(BattleScreen, TheStripKeepsTheLevelInTheMiddleFromTheThirdOn) {
