@@ -26,12 +26,6 @@ using testing::EndsWith;
 
 class HomePopUps : public RunningGameTest {
  protected:
-  template <class Control>
-  static Control& Open(ShowParameter parameter = nullptr) {
-    UIManager::Instance()->Enter<Control>(std::move(parameter));
-    Loop::RunFrames(3);
-    return *Screen<Control>();
-  }
   static StoreManager& Shop() { return *GeneralManager::GetManager<StoreManager>(); }
   static int FirstAwardOf(AwardType type) {
     return SampleFactory::AwardsSampleFactory.Find([type](const auto& row) { return row.ResourceType == type; })->Sid;

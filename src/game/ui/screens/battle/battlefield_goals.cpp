@@ -75,13 +75,7 @@ void BattlefieldControl::FunctionRefresh(const JsonClass::FunctionPreview& funct
   FunctionTextProperty = Localization::Get(function.Level) + verb + Localization::Get(function.Name);
   FunctionIconProperty = function.Icon;
 
-  const auto type = static_cast<PreviewType>(function.Type);
-  IsVisbleHeroProperty = type == PreviewType::Hero;
-  IsSkillBGProperty = type == PreviewType::Skill;
-  IsVisbleTurretProperty = type == PreviewType::Turret;
-  IsVisPreviewItemProperty = IsVisbleHeroProperty || IsSkillBGProperty || IsVisbleTurretProperty;
-  GongNengisVisibleProperty = !IsVisPreviewItemProperty;
-  if (IsSkillBGProperty) SkillBGColorProperty = FunctionPreviewItem::Colors[FunctionPreviewItem::kLockedSkill];
+  FunctionPreviewItem::ShowKind(*this, static_cast<PreviewType>(function.Type));
 
   ViewManager& views = *ViewManager::Instance();
   if (std::exchange(views.RefereshNextUnLock, false)) views.m_InitBeSelected = true;
