@@ -91,6 +91,11 @@ void BattlefieldControl::RefreshMainTask() {
   RefreshUnlock();
 }
 
+/// A coin award is worth some seconds of income, so its count moves with the income.
+void BattlefieldControl::RefreshMainTaskAward() {
+  if (const JsonClass::Mission* task = CurrentMainTask()) ShowMainTaskAward(*task);
+}
+
 void BattlefieldControl::ShowMainTask(const JsonClass::Mission& task) {
   MainTaskDesProperty = TextDefine::GetMissionDes(task);
   MainTaskProgressProperty = Format("{0}/{1}", task.Param, task.NeedNum);
