@@ -7,6 +7,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -225,6 +226,25 @@ TEST_F(Frame, OffScreenItShowsNoDraftOfALargePictureOrOfMany) {
   }
   Draw();
   for (int y = 5; y < 200; y += 10) EXPECT_EQ(Pixel(101, y), kRed) << y;
+}
+
+TEST_F(Frame, PicturesStillBeingMadeWhenTheRendererGoesMayBeLetGoAtOnce) {
+  constexpr char kDisc[] = R"(<svg width="1000" height="1000"><circle cx="500" cy="500" r="400" fill="#0F0"/></svg>)";
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (int i = 0; i < 300; ++i) {
+    AddQuad({{0, 0}, {200, 200}}, {255, 255, 255, 255}, pictures.emplace_back(Texture::FromBytes(kDisc)).get());
+  }
+  std::optional<FrameRenderer> renderer(std::in_place);
+  renderer->Draw(m_Overlay);
+  renderer.reset();
+  pictures.clear();
+
+  // The next renderer's pictures are made all the same.
+  m_Overlay = {};
+  const auto picture = Texture::FromBytes(kDisc);
+  AddQuad({{0, 0}, {200, 200}}, {255, 255, 255, 255}, picture.get());
+  Draw();
+  EXPECT_EQ(Pixel(100, 100), kGreen);
 }
 
 TEST_F(Frame, BlurCamerasAndParticlesTakeTheirPlaceAmongTheLayers) {

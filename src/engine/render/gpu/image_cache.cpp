@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <queue>
+#include <thread>
 
 namespace engine::gpu {
 namespace {
@@ -48,6 +52,49 @@ Bitmap RasteriseWithBorder(const Texture* texture, int level) {
   return bordered;
 }
 
+/// A few threads that rasterise in turn, so that a screen full of new pictures costs its frame no thread starts.
+class Rasterisers {
+ public:
+  static Rasterisers& Get() {
+    // Never destroyed, as the pictures' threads were not before: a picture may still be under way at exit.
+    static Rasterisers& rasterisers = *new Rasterisers;
+    return rasterisers;
+  }
+
+  /// The texture must live until the picture is made.
+  std::future<Bitmap> Rasterise(const Texture& texture, int level) {
+    std::packaged_task<Bitmap()> job([&texture, level] { return RasteriseWithBorder(&texture, level); });
+    std::future<Bitmap> picture = job.get_future();
+    {
+      const std::lock_guard lock(m_Mutex);
+      m_Waiting.push(std::move(job));
+    }
+    m_Arrived.notify_one();
+    return picture;
+  }
+
+ private:
+  Rasterisers() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 8u);
+    for (unsigned i = 0; i < count; ++i) std::thread(&Rasterisers::Work, this).detach();
+  }
+
+  void Work() {
+    for (;;) {
+      std::unique_lock lock(m_Mutex);
+      m_Arrived.wait(lock, [this] { return !m_Waiting.empty(); });
+      std::packaged_task<Bitmap()> job = std::move(m_Waiting.front());
+      m_Waiting.pop();
+      lock.unlock();
+      job();
+    }
+  }
+
+  std::mutex m_Mutex;
+  std::condition_variable m_Arrived;
+  std::queue<std::packaged_task<Bitmap()>> m_Waiting;
+};
+
 }  // namespace
 
 ImageCache::ImageCache()
@@ -88,7 +135,7 @@ void ImageCache::RasteriseAside(const Texture& texture, int level) {
   const auto [entry, isNew] = m_Jobs.try_emplace({texture.Serial(), level});
   if (!isNew) return;
   entry->second.Source = texture.shared_from_this();
-  entry->second.Picture = std::async(std::launch::async, &RasteriseWithBorder, &texture, level);
+  entry->second.Picture = Rasterisers::Get().Rasterise(texture, level);
 }
 
 void ImageCache::PackFinishedJobs() {

@@ -45,9 +45,14 @@ class ImageCache {
     glm::ivec2 Cursor;
     int Height;
   };
+  /// Let go only once its picture is made, and on this thread.
   struct Job {
     std::shared_ptr<const Object> Source;
-    std::future<Bitmap> Picture;  ///< Last, so that its thread ends before the source is let go.
+    std::future<Bitmap> Picture;
+
+    ~Job() {
+      if (Picture.valid()) Picture.wait();
+    }
   };
   /// A texture, and the power of two at which it is rasterised.
   using Key = std::pair<std::uint64_t, int>;
