@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -45,6 +46,27 @@ void EndFrame() {
 const BeforeEachFrame kTimeFrames(&EndFrame);
 
 const Word kDrawFrames("draw-frames", "", [](const Arguments&) { drawsEveryFrame = true; });
+
+/// Readings taken by `mark`, so that a script can tell whether something levels off.
+std::map<std::string, double>& Marks() {
+  static std::map<std::string, double> marks;
+  return marks;
+}
+
+double Reading(const std::string& name) {
+  const std::string text = ReadName(name);
+  const std::optional<double> value = Parse<double>(text);
+  if (!value) throw Failure(Format("expected {0} to be a number, found {1}", name, text));
+  return *value;
+}
+
+const Word kMark("mark", "NAME", [](const Arguments& arguments) { Marks()[arguments[0]] = Reading(arguments[0]); });
+
+const Name kSinceMark("since-mark:", [](const std::string& name) {
+  const auto mark = Marks().find(name);
+  if (mark == Marks().end()) throw Failure("expected `mark " + name + "` before, found none");
+  return ToText(Reading(name) - mark->second);
+});
 
 const Name kNames[] = {
     {"cpu-seconds", [] { return ToText(ProcessSeconds(), "F2"); }},
