@@ -1,4 +1,5 @@
 /// What a run costs. Times are the processor's, so that a busy machine changes them little.
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -11,6 +12,11 @@
 #include "engine/base/time.h"
 #include "playtest/picture_words.h"
 #include "playtest/playtest.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The sanitizer's runtime has it; its header is not always installed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace playtest {
 namespace {
@@ -30,6 +36,17 @@ long PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
+}
+
+/// What the heap holds now. The sanitizer's allocator keeps freed blocks back for a while, which this leaves out.
+double HeapMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  const double bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  const double bytes = static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+  return bytes / (1 << 20);
 }
 
 bool drawsEveryFrame = false;
@@ -65,13 +82,14 @@ const Word kMark("mark", "NAME", [](const Arguments& arguments) { Marks()[argume
 const Name kSinceMark("since-mark:", [](const std::string& name) {
   const auto mark = Marks().find(name);
   if (mark == Marks().end()) throw Failure("expected `mark " + name + "` before, found none");
-  return ToText(Reading(name) - mark->second);
+  return ToText(Reading(name) - mark->second, "F1");
 });
 
 const Name kNames[] = {
     {"cpu-seconds", [] { return ToText(ProcessSeconds(), "F2"); }},
     {"speed", [] { return ToText(Time::RealNow() / ProcessSeconds(), "F0"); }},
     {"peak-mb", [] { return ToText(PeakMegabytes()); }},
+    {"heap-mb", [] { return ToText(HeapMegabytes(), "F1"); }},
     {"slowest-frame-ms", [] { return ToText(std::exchange(slowestFrame, 0) * 1000, "F1"); }},
 };
 
