@@ -33,12 +33,18 @@ add_test(NAME Content.ChecksFailOnFaults COMMAND /usr/bin/python3 -B ${CMAKE_SOU
 add_test(NAME Playtest.ReportsTruly COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/playtest_test.py $<TARGET_FILE:playtest>)
 add_test(NAME Playtest.Repeats COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/repeatable_test.py $<TARGET_FILE:playtest>)
 add_test(NAME Models.AreSound COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/models_test.py)
+add_test(NAME Content.BuildsRepeatablyAndOnlyWhatChanged COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/content_build_test.py)
 add_test(NAME Sounds.AreClean COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tests/tools/sounds_test.py ${CMAKE_SOURCE_DIR}/build/assets)
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${scripts})
   cmake_path(GET script STEM name)
   add_test(NAME Play.${name} COMMAND playtest ${script})
   set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+# The default run is in Chinese; these texts must fit in the other languages too.
+foreach(language EN VN)
+  add_test(NAME Play.late_texts.${language} COMMAND playtest --language ${language}
+           ${CMAKE_SOURCE_DIR}/tests/play/late_texts.play)
 endforeach()
 
 # The battle's sums and broadcasts must not touch the heap. Their timings are left to `build/bench`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 
 #include "engine/input/input.h"
 #include "engine/render/display.h"
@@ -84,10 +85,36 @@ std::string ShownText(const std::string& path) {
   return label ? label->Text() : CaptionOf(*widget);
 }
 
+bool IsClipped(const SceneObject* object) {
+  for (; object; object = object->Parent()) {
+    if (const ClipArea* clip = object->GetComponent<ClipArea>(); clip && clip->IsEnabled()) return true;
+  }
+  return false;
+}
+
+/// A label that grows its frame to its text can fit and still run off the side of the screen.
+bool RunsOffScreen(Label& label) {
+  constexpr float kPixelSlack = 1;
+  const std::size_t characters = label.Lines().Characters.size();
+  if (characters == 0 || IsClipped(label.Owner())) return false;
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  for (std::size_t index = 0; index < characters; ++index) {
+    const Rect box = label.CharacterBox(index);
+    for (const Vector2& corner : {box.Min, box.Max}) {
+      const float x = label.Transform().LocalToScreen(corner).x;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return left < -kPixelSlack || right > static_cast<float>(Display::Width()) + kPixelSlack;
+}
+
 std::string OverflowingLabels() {
   Objects overflowing;
   for (const Handle<Widget>& widget : Canvas::ShownWidgets()) {
-    if (Label* label = widget.As<Label>(); label && label->Overflows()) overflowing.push_back(label->Owner());
+    Label* label = widget.As<Label>();
+    if (label && (label->Overflows() || RunsOffScreen(*label))) overflowing.push_back(label->Owner());
   }
   return PathsOf(overflowing);
 }

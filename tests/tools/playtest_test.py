@@ -3,8 +3,10 @@
 import subprocess
 import sys
 import unittest
+from pathlib import Path
 
 PLAYTEST = sys.argv.pop()
+WIDE_LABELS = Path(__file__).parent / "fixtures" / "WideLabels.yaml"
 
 # Options, the lines after `show Sampler`, exit status, a piece of the output.
 CASES = [
@@ -22,6 +24,8 @@ CASES = [
     ([], "drag 0 0 1", 2, "usage: drag X1 Y1 X2 Y2"),
     ([], "wait soon", 2, "'soon' is no number"),
     ([], "expect weather == fine", 2, "there is no name 'weather'"),
+    # A label fitted to its text runs off the screen; the same inside a clipping area is left alone.
+    ([], f"show {WIDE_LABELS}\nexpect overflowing == none", 1, "-:3: expected overflowing == none, found Stage/WideLabels/Bare\n"),
     (["--size", "wide"], "", 2, "--size"),
     (["--clock", "noon"], "", 2, "--clock"),
 ]

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/audio/mixer.h"
@@ -44,11 +45,20 @@ void KeepFreedMemory() {
 
 bool g_HasLoadedDrivers = false;
 
+/// The display servers worth trying. Without a place for its socket the Wayland library cannot connect, and would
+/// print a complaint of its own before the one line that says there is no display.
+const char* DisplayDrivers() {
+  const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+  const char* socket = std::getenv("WAYLAND_DISPLAY");
+  const bool mayReachWayland = (runtimeFolder && *runtimeFolder) || (socket && *socket == '/');
+  return mayReachWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
 class VideoSystem {
  public:
   explicit VideoSystem(bool offscreen) {
     g_HasLoadedDrivers = true;
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(),
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

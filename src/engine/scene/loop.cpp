@@ -82,9 +82,8 @@ bool Loop::IsQuitRequested() { return g_QuitRequested; }
 
 void Loop::Quit() {
   if (std::exchange(g_HasQuit, true)) return;
+  SetPaused(true);
   World::Instance().AnnounceQuit();
-  g_Paused = true;
-  World::Instance().AnnouncePause(true);
 }
 
 }  // namespace engine

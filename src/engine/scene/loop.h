@@ -35,7 +35,8 @@ class Loop {
   /// Asks whoever drives the loop to call Quit() after this frame.
   static void RequestQuit();
   static bool IsQuitRequested();
-  /// OnApplicationQuit, then the pause, so that whatever quitting settles is in the last save. Acts once.
+  /// The pause (unless the application is paused already), then OnApplicationQuit, as a phone closes an application.
+  /// Acts once.
   static void Quit();
 
   static inline int TargetFrameRate = 60;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/base/log.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -43,8 +44,11 @@ TEST(Preferences, SetsEachUnreadableFileAsideUnchanged) {
   std::vector<std::filesystem::path> kept;
   for (const char* rubbish : {"first-rubbish", "second-rubbish"}) {
     std::ofstream(folder / "prefs.sqlite") << rubbish;
+    const Log::Capture log;
     Preferences store;
     kept.push_back(store.Open(folder / "prefs.sqlite").value());
+    EXPECT_EQ(log.Errors, 1);
+    EXPECT_TRUE(log.Contains(kept.back().string())) << log.Text;
     store.SetInt("works", 1);
   }
   std::string first, second;

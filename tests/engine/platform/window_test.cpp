@@ -2,11 +2,9 @@
 #include "engine/platform/window.h"
 
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 
 #include "engine/platform/desktop.h"
@@ -16,33 +14,10 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "support/support.h"
+#include "support/virtual_display.h"
 
 namespace engine {
 namespace {
-
-class VirtualDesktop {
- public:
-  VirtualDesktop() {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    const std::string writeEnd = std::to_string(ends[1]);
-    const char* command[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "900x640x24", "-noreset", nullptr};
-    posix_spawnp(&m_Server, command[0], nullptr, nullptr, const_cast<char**>(command), environ);
-    close(ends[1]);
-    std::string display = ":";
-    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-    close(ends[0]);
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "none", 1);
-  }
-  ~VirtualDesktop() {
-    if (m_Server > 0 && kill(m_Server, SIGTERM) == 0) waitpid(m_Server, nullptr, 0);
-  }
-
- private:
-  pid_t m_Server = 0;
-};
 
 struct LifeRecorder : Component {
   std::vector<std::string> Events;
@@ -52,16 +27,16 @@ struct LifeRecorder : Component {
 };
 
 /// Runs the main loop while xdotool works, then ends it as the system would.
-void RunUnder(Window& window, const std::string& xdotoolCommands) {
+void RunUnder(Window& window, const std::string& xdotoolCommands, int signal = SIGTERM) {
   const auto user = std::async(std::launch::async, [&] {
     EXPECT_EQ(std::system(Format("xdotool sleep 0.5 {0} && sleep 1", xdotoolCommands).c_str()), 0);
-    kill(getpid(), SIGTERM);
+    kill(getpid(), signal);
   });
   RunMainLoop(window, &Canvas::DrawAll);
 }
 
 TEST(Window, TakesAClickADragAndTypedTextWhileItStandsCentred) {
-  const VirtualDesktop desktop;
+  const support::VirtualDisplay desktop(900, 640);
   Window window({.Title = "Test", .Width = 900, .Height = 640});
   ASSERT_EQ(Display::Width(), 360);
   const auto screen = support::Spawn(R"(
@@ -94,18 +69,20 @@ TEST(Window, TakesAClickADragAndTypedTextWhileItStandsCentred) {
 }
 
 TEST(Window, HidingItPausesAndASignalQuits) {
-  const VirtualDesktop desktop;
+  const support::VirtualDisplay desktop(900, 640);
   Window window({.Title = "Hidden"});
   EXPECT_LT(Display::Width(), Display::Height());
   const auto recorder = SceneObject::Create("Recorder")->AddComponent<LifeRecorder>();
-  RunUnder(window, "search --name Hidden windowunmap sleep 1 windowmap");
-  EXPECT_THAT(recorder->Events, testing::ElementsAre("pause", "resume", "quit", "pause"));
+  RunUnder(window, "search --name Hidden windowunmap sleep 1 windowmap", SIGINT);
+  EXPECT_THAT(recorder->Events, testing::ElementsAre("pause", "resume", "pause", "quit"));
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  unsetenv("DISPLAY");
+  if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a window could open on the graphics card itself";
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
+  testing::internal::CaptureStderr();
   EXPECT_THAT([] { Window({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the game's own line is the only one";
 }
 
 TEST(Desktop, OpensOnlyWebAddresses) {

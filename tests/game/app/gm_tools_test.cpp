@@ -1,5 +1,6 @@
 #include "game/app/gm/zv_gm_tools.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/template.h"
@@ -15,6 +16,7 @@
 #include "game/core/common_define.h"
 #include "game/player/player.h"
 #include "game/player/services/hero_manager.h"
+#include "game/ui/framework/warning.h"
 #include "support/booted_game.h"
 
 namespace game {
@@ -82,6 +84,42 @@ TEST_F(GameMaster, EachKeyActsOnlyWhileTheToolsAreOn) {
   }
 }
 
+TEST_F(GameMaster, TheTurretKeysTakeTheRowsThereAre) {
+  auto& rows = SampleFactory::TurretUnlockSampleFactory.SampleList;
+  const int baseLevel = player.CurretPlayerBase->Level;
+  ZVGMTools::Instance()->IsActive = true;
+  rows.resize(3);
+  Press("T");
+  EXPECT_EQ(Turrets(), 4u);
+  EXPECT_EQ(player.CurretPlayerBase->Level, 274);
+
+  player.CurretPlayerBase->SetLevel(baseLevel);
+  rows.clear();
+  Press("E");
+  EXPECT_EQ(Turrets(), 4u);
+  EXPECT_EQ(player.CurretPlayerBase->Level, baseLevel);
+}
+
+TEST_F(GameMaster, RaisingATalentSaysWhyItCannot) {
+  const auto toast = [] { return UIManager::Instance()->GetUIControl<WarningControl>()->MsgProperty.GetValue(); };
+  JsonClass::Talent& talent = SampleFactory::TalentSampleFactory.At(3);
+  struct Case {
+    int Sid, LevelBefore, LevelAfter;
+    const char* Toast;
+  };
+  const Case kCases[] = {{987654, talent.MaxLevel, talent.MaxLevel, "未找到sid为987654的天赋"},
+                         {3, talent.MaxLevel, talent.MaxLevel, "天赋已达满级"},
+                         {3, 0, 1, "升级成功"}};
+  for (const Case& test : kCases) {
+    talent.SetCurretLevel(test.LevelBefore);
+    ZVGMTools::UpgradeTalent(test.Sid);
+    Loop::RunFrames(2);
+    EXPECT_EQ(toast(), test.Toast);
+    EXPECT_EQ(talent.CurrentLevel, test.LevelAfter) << test.Toast;
+    ASSERT_TRUE(support::RunUntil([] { return !UIManager::Instance()->ShowWarning; }, 3));
+  }
+}
+
 TEST_F(GameMaster, EachCommandOfTheScreenActs) {
   Open<ZVGMToolsControl>();
   EXPECT_TRUE(BattleSceneBehaviour::PauseBattle());
@@ -139,13 +177,20 @@ TEST(AssetGroupReviewer, WalksItsEntriesOnTheSpaceBar) {
   const auto reviewer = Instantiate("AssetGroupReviewer")->GetComponent<AssetGroupReviewer>();
   Loop::RunFrames(1);
   reviewer->Entries = {{Assets::Require<Template>("Badge")->Prototype(), "a", "Group|Widgets"}, {nullptr, "b", ""}};
+  const auto current = [&] {
+    return std::vector{reviewer->currentSourceType, reviewer->currentSource, reviewer->currentName,
+                       reviewer->currentPath, reviewer->currentPosition};
+  };
   reviewer->Start(reviewer->Review());
   EXPECT_TRUE(reviewer->Owner()->FindChild("Badge"));
+  EXPECT_THAT(current(), testing::ElementsAre("Group", "Widgets", "Badge", "a", "1/2"));
   Press("Space");
   EXPECT_FALSE(reviewer->Owner()->FindChild("Badge"));
   EXPECT_TRUE(log.Contains("[2/2] (Missing)"));
+  EXPECT_THAT(current(), testing::ElementsAre("(Missing)", "", "(Missing)", "b", "2/2"));
   Press("Space");
   EXPECT_TRUE(reviewer->isFinished);
+  EXPECT_THAT(current(), testing::Each(""));
 }
 
 }  // namespace

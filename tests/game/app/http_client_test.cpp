@@ -5,6 +5,7 @@
 #include "game/app/gm/zv_gm_tools.h"
 #include "game/app/online_fixture.h"
 #include "game/player/services/store_manager.h"
+#include "game/ui/screens/home/mail_detail.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,30 @@ TEST_F(Channel, SendsInOrderWithTheLatestToken) {
   EXPECT_EQ(requests[2].target, "/third");
   EXPECT_EQ(requests[2].body, PercentEncode(ToolKit::XOREncrypt(R"({"a":"铁塔"})")));
   EXPECT_EQ(requests[2].get_header_value("Content-Type"), "application/json;charset=utf-8");
+}
+
+TEST_F(Channel, TextsFromTheServerGoBackAsWholeValues) {
+  Script("/first", Texts({{"Token", "t&ID=x"}}));
+  HttpClient::Instance()->Get(m_Server.Url() + "/first?a=1", HttpResponseType::None);
+  Settle();
+  Exchange()->LocalPlayer = std::make_shared<ChampPlayer>(ChampPlayer{.ChampionGroupId = "g&Real=True"});
+  Exchange()->GetRankListFromServer(false);
+  Root()->BindAccount("o&Platform=1", 19);
+  const auto mail = std::make_shared<Mail>(Mail{"m&Type=2", "t", "", 0, 0, "", Mail::kUnread});
+  UIManager::Instance()->Enter<MailDetailControl>(std::make_shared<MailDetailShowParameter>(mail));
+  Settle();
+
+  const auto requests = Requests();
+  ASSERT_EQ(requests.size(), 4u);
+  const std::vector<std::pair<const char*, const char*>> values[] = {
+      {{"Token", "t&ID=x"}, {"ID", "u1"}, {"GroupId", "g&Real=True"}, {"Real", "False"}},
+      {{"OpenID", "o&Platform=1"}, {"Platform", "19"}},
+      {{"MailID", "m&Type=2"}, {"Type", "1"}}};
+  for (int i = 0; i < 3; ++i) {
+    for (const auto& [key, value] : values[i]) {
+      EXPECT_EQ(requests[i + 1].get_param_value(key), value) << requests[i + 1].path << " " << key;
+    }
+  }
 }
 
 TEST_F(Channel, GoesOfflineAfterThreeFailuresUntilATokenComes) {

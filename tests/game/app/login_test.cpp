@@ -61,6 +61,41 @@ TEST_F(Account, ANewIdTakesTheSaveAlongOnlyWhenThereIsOne) {
   EXPECT_EQ(Requests().back().get_param_value("UserID"), "u3");
 }
 
+TEST_F(Account, ABindReplyBindsByItsPlatformEvenWhenItRefuses) {
+  struct Case {
+    std::map<std::string, std::string> Reply;
+    int Binding;
+    bool ForgetsThePendingOne;
+  };
+  const Case kCases[] = {
+      {{{"Result", "true"}, {"Platform", "19"}}, 19, true},
+      {{{"Result", "false"}, {"Notice", "n"}, {"Platform", "19"}}, 19, false},
+      {{{"Result", "true"}}, 0, false},
+      {{{"Result", "true"}, {"Platform", "phone"}}, 0, false},
+      {{{"Platform", "19"}}, 0, false},
+  };
+  for (const Case& test : kCases) {
+    m_Store.SetString("key_bind_platform", "19");
+    m_Store.SetString("key_bind_openid", "o");
+    Root()->CurUserBind = static_cast<int>(BindPlatform::Binding);
+    Deliver(HttpResponseType::Bind, Texts(test.Reply));
+    EXPECT_EQ(Root()->CurUserBind, test.Binding) << Root()->CurUserBind;
+    EXPECT_EQ(m_Store.HasKey("key_bind_openid"), !test.ForgetsThePendingOne);
+  }
+}
+
+TEST_F(Account, ABindThatMovesTheAccountTakesTheNewIdWithoutLoggingInAgain) {
+  m_Store.SetString("key_open_id", "u1");
+  m_Store.SetString("u1", SaveOf("u1", 5));
+  Deliver(HttpResponseType::Bind,
+          Texts({{"Result", "true"}, {"Platform", "19"}, {"CoverData", "true"}, {"UserID", "u9"}}));
+  EXPECT_EQ(Root()->CurUserBind, 19);
+  EXPECT_EQ(Player::Instance()->UserID, "u9");
+  EXPECT_EQ(m_Store.GetString("key_open_id"), "u9");
+  EXPECT_EQ(m_Store.GetString("u9"), m_Store.GetString("u1"));
+  for (const httplib::Request& request : Requests()) EXPECT_NE(request.path, "/LoginHttpMessageProcessor");
+}
+
 TEST_F(Account, LoginFlagsDoNotOverruleTheNativeSwitch) {
   ASSERT_TRUE(NativeBridge::SendMessage(Root()->Owner()->Name(), "SetGMEnable", "True"));
   Deliver(HttpResponseType::Login,

@@ -69,12 +69,14 @@ class PatchServer {
     RunFlow(boot->CopyStreamAssets(package.Path()));
   }
 
-  /// Answers every download question with yes. Returns false when the flow was still running after that many frames.
+  /// Answers every download question with `answer`. Returns false when the flow was still running after that many frames.
   bool RunFlow(Routine flow, int frames = 100'000) {
     for (const RoutineHandle run = boot->Start(std::move(flow)); run.IsRunning(); --frames) {
       if (frames == 0) return false;
       Loop::RunFrames(1);
-      if (boot->confirmFrame->IsActive()) boot->yes->Clicked();
+      if (!boot->confirmFrame->IsActive()) continue;
+      ++questions;
+      (answer ? boot->yes : boot->no)->Clicked();
     }
     return true;
   }
@@ -94,6 +96,8 @@ class PatchServer {
     if (file != served.end()) response.body = file->second;
   }};
   Handle<UpdateDemo> boot;
+  bool answer = true;
+  int questions = 0;
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ class Tutorial : public testing::Test {
     support::ReplaceTable("Action", kActions);
   }
 
-  void Arm(std::string_view guides, std::string_view steps, std::vector<int> finished = {}) {
+  void Arm(std::string_view guides, std::string_view steps, std::vector<int> finished = {}, bool enabled = true) {
     UseTables(guides, steps);
     support::StartEmptyBattle();
     const auto screen = support::Spawn(R"(
@@ -65,7 +65,7 @@ class Tutorial : public testing::Test {
     m_Target->GetComponent<Button>()->Clicked.Add([this] { ++m_TargetClicks; });
     screen->FindChild("Behind")->GetComponent<Button>()->Clicked.Add([] { ADD_FAILURE() << "Clicked past the BG"; });
 
-    Setting::Instance()->GuideEnabled = true;
+    Setting::Instance()->GuideEnabled = enabled;
     Guides().GuideParent = screen->FindChild("Guide");
     Guides().FinishedGuides = std::move(finished);
     Messenger::Broadcast(EGameEvent::E_GotOffLineAward);
@@ -111,6 +111,13 @@ TEST_F(Tutorial, OnlyAnOpeningStepStartsAGuideAndOneRunsAtATime) {
   ReachLevel(7);
   EXPECT_EQ(Guides().CurrentGuideSid, 0);
   EXPECT_THAT(Guides().FinishedGuides, ElementsAre(1, 2));
+}
+
+TEST_F(Tutorial, SwitchedOffItStartsNoGuide) {
+  Arm("[{Sid: 1, Type: 1, Triggers: '11'}]", R"([{Sid: 11, EventSids: "1", ActionSids: "1"}])", {}, false);
+  ReachLevel(5);
+  EXPECT_EQ(Guides().CurrentGuideSid, 0);
+  EXPECT_FALSE(BattleSceneBehaviour::PauseBattle());
 }
 
 TEST_F(Tutorial, AStoreGuideGoesOnListeningUntilTheNextFinish) {
@@ -171,6 +178,51 @@ TEST_F(Tutorial, ATalkLeftByATapElsewhereTakesItsButtonAlong) {
   EXPECT_EQ(m_TargetClicks, 0);
   EXPECT_TRUE(Overlay().FindChild("Finger")->IsActive());
   EXPECT_FALSE(Overlay().FindChild("Head/Button")->IsActive());
+}
+
+TEST_F(Tutorial, TheHoleIsInsetUnlessThinAndTheDialogClearsTheFinger) {
+  struct Case {
+    const char* Area;
+    bool FingerUp;
+    float VerticalOffset;
+    Vector2 Hole;
+  };
+  const Case cases[] = {
+      {"540,960,200,100", true, 0, {190, 90}},
+      {"-100,40,8,40", false, 50, {8, 40}},
+      {"0,0,11,11", true, 0, {1, 1}},
+  };
+  Arm("[]", "[]");
+  const auto trigger = std::make_shared<JsonClass::Trigger>();
+  SceneObject& finger = *Overlay().FindChild("Finger");
+  SceneObject& dialog = *Overlay().FindChild("Head");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Area);
+    const auto row = std::make_shared<JsonClass::Action>();
+    row->Type = static_cast<int>(ZV::ActionTypeEnum::ShowGesture);
+    row->Param4 = test.Area;
+    row->Param5 = test.FingerUp ? "true" : "false";
+    row->Param6 = ToText(test.VerticalOffset);
+    row->Init();
+    ZV::Action::LoadAction(row, trigger)->Excute();
+
+    const SceneObject& hole = *GuideMask::Current->Owner();
+    EXPECT_EQ(GuideMask::Current->RectTrans->SizeDelta(), test.Hole);
+    EXPECT_EQ(finger.LocalPosition(), hole.LocalPosition() + kUp * test.VerticalOffset);
+    EXPECT_NEAR(std::abs(finger.LocalEulerAngles().z), test.FingerUp ? 0 : 180, 0.01);
+    EXPECT_EQ(dialog.LocalPosition().y < finger.LocalPosition().y, test.FingerUp) << "The dialog covers the finger";
+  }
+
+  const auto talk = std::make_shared<JsonClass::Action>();
+  talk->Type = static_cast<int>(ZV::ActionTypeEnum::ShowNPCTalk);
+  talk->Param1 = "true";
+  talk->Param2 = "UI2D/Target";
+  talk->Init();
+  ZV::Action::LoadAction(talk, trigger)->Excute();
+  Loop::RunFrames(1);
+  EXPECT_FALSE(finger.IsActive());
+  EXPECT_EQ(Vector2(GuideMask::Current->Owner()->Position()), Vector2(m_Target->Position()));
+  EXPECT_LT(dialog.Position().y, m_Target->Position().y);
 }
 
 TEST_F(Tutorial, BadRowsAreLeftOutAndLoopingCallbacksAreCut) {

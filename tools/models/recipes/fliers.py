@@ -101,9 +101,17 @@ def monster_vulture():
     return finish(air_clips(gunship, twin_rotors(gunship, 0.98, 1.95, 0.6, 0.1, 4)), SCALE)
 
 
-def jet(fuselage, span, membrane, muzzle):
+def blade_wing(span, plate):
+    """Swept hard back, with an edge that glows: an outline unlike a bat's."""
+    outline = [(0.05, 0.5), (0.55, 0.05), (1, -0.75), (0.78, -0.72), (0.5, -0.42), (0.05, -0.45)]
+    sheet = wing([(x * span, z * span) for x, z in outline], 0.12, plate)
+    edge = limb([(0.1, 0.05, span * 0.5, 0.1), (span * 0.55, 0.05, span * 0.05, 0.09), (span, 0.05, -span * 0.75, 0)], ORANGE, 3)
+    return sheet + edge
+
+
+def jet(fuselage, wing_half, muzzle):
     model = body(fuselage)
-    add_pair(model, "Wing", bat_wing(span, membrane).turned(roll=8), (0.2, 0, 0))
+    add_pair(model, "Wing", wing_half.turned(roll=8), (0.2, 0, 0))
     flex = together(swinging("WingR", roll=7), swinging("WingL", roll=-7))
     return finish(air_clips(model.muzzles(muzzle), flex, 0), SCALE)
 
@@ -121,7 +129,7 @@ def monster_razorwing():
         exhaust(0.3, SOOT, ORANGE).at(z=-1.1),
         small_gun(0.12, 1.0, SOOT, ORANGE).at(0, -0.35, 0.5),
     )
-    return jet(fuselage, 2.3, RUST, (0, -0.35, 1.6))
+    return jet(fuselage, bat_wing(2.3, RUST), (0, -0.35, 1.6))
 
 
 @pictured
@@ -142,7 +150,7 @@ def monster_scorcher():
         eye(0.36, ORANGE).turned(pitch=30).at(0, -0.6, 1.2),
         spike((0, 0.4, 0), (0, 1.0, -0.4), 0.2, ORANGE).row(2, z=0.6).at(z=0.3),
     )
-    return jet(fuselage, 3.2, BLOOD, (0, -0.7, 1.4))
+    return jet(fuselage, blade_wing(3.4, BLOOD), (0, -0.7, 1.4))
 
 
 @pictured

@@ -26,6 +26,7 @@ void AssetGroupReviewer::Describe(Type<AssetGroupReviewer>& type) {
 void AssetGroupReviewer::OnStart() {
   Status = "该工具仅能在编辑器中运行";
   Log::Warning("[{0}] {1}", kTitle, Status);
+  SetCurrent({}, {}, {}, {}, {});
   isRunning = isFinished = false;
 }
 
@@ -57,14 +58,17 @@ Routine AssetGroupReviewer::Review() {
   isFinished = true;
   Status = "已完成所有检查";
   Log::Info(Status);
+  SetCurrent({}, {}, {}, {}, {});
 }
 
 void AssetGroupReviewer::Spawn(std::size_t index) {
   RemoveInstance();
   const Entry& entry = Entries[index];
+  const std::string position = Format("{0}/{1}", index + 1, Entries.size());
   if (!entry.Template) {
-    Status = Format("[{0}/{1}] (Missing)\n路径：{2}", index + 1, Entries.size(), entry.Path);
-    return Log::Warning(Status);
+    Status = Format("[{0}] (Missing)\n路径：{1}", position, entry.Path);
+    Log::Warning(Status);
+    return SetCurrent("(Missing)", {}, "(Missing)", entry.Path, position);
   }
   m_Instance = Instantiate(*entry.Template, Owner());
   m_Instance->SetLocalPosition(kZero);
@@ -73,9 +77,19 @@ void AssetGroupReviewer::Spawn(std::size_t index) {
 
   const std::string type = entry.Source.substr(0, entry.Source.find('|'));
   const std::string source = entry.Source.substr(std::min(type.size() + 1, entry.Source.size()));
-  Status = Format("[{0}/{1}] {2}\n来源类型：{3}\n来源：{4}\n路径：{5}\n空格键：切换到下一个\n到时自动：重新加载当前", index + 1,
-                  Entries.size(), entry.Template->Name(), type, source, entry.Path);
+  Status = Format("[{0}] {1}\n来源类型：{2}\n来源：{3}\n路径：{4}\n空格键：切换到下一个\n到时自动：重新加载当前", position,
+                  entry.Template->Name(), type, source, entry.Path);
   Log::Info("{0} {1} {2}", type, source, entry.Path);
+  SetCurrent(type, source, entry.Template->Name(), entry.Path, position);
+}
+
+void AssetGroupReviewer::SetCurrent(std::string sourceType, std::string source, std::string name, std::string path,
+                                    std::string position) {
+  currentSourceType = std::move(sourceType);
+  currentSource = std::move(source);
+  currentName = std::move(name);
+  currentPath = std::move(path);
+  currentPosition = std::move(position);
 }
 
 void AssetGroupReviewer::RemoveInstance() {

@@ -27,6 +27,12 @@ class AssetGroupReviewer : public Component {
   Handle<Label> Overlay;
 
   std::vector<Entry> Entries;
+  // What is shown now; all empty while nothing is.
+  std::string currentSourceType;
+  std::string currentSource;
+  std::string currentName;
+  std::string currentPath;
+  std::string currentPosition;  ///< "2/5".
   std::string Status = "待开始";
   bool isRunning = false;
   bool isFinished = false;
@@ -41,6 +47,8 @@ class AssetGroupReviewer : public Component {
   void OnDestroyed() override { RemoveInstance(); }
   void Spawn(std::size_t index);
   void RemoveInstance();
+  void SetCurrent(std::string sourceType, std::string source, std::string name, std::string path,
+                  std::string position);
 
   Handle<SceneObject> m_Instance;
 };

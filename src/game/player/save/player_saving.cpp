@@ -175,7 +175,7 @@ void Player::OnApplicationQuit() {
   Guarded([this] { GrantWaitingBossAward(*this); });
   Guarded([] { Messenger::Broadcast(EGameEvent::E_MissionAwardToServer); });
   Guarded(&SettleDiamondReports);
-  OnApplicationPause(true);  // An application that is closed while paused hears of no second pause.
+  OnApplicationPause(true);  // The pause before the quit saved what stood then; this saves what was settled since.
 }
 
 /// Clears the coin totals about twice a minute. Despite its name, it never saves.

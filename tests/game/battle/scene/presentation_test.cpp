@@ -14,6 +14,7 @@
 #include "game/battle/scene/overlays/damage_adapter.h"
 #include "game/battle/scene/overlays/hp_adapter.h"
 #include "game/core/common_define.h"
+#include "game/core/setting.h"
 #include "game/ui/framework/ui_manager.h"
 #include "support/battle.h"
 #include "support/support.h"
@@ -111,9 +112,13 @@ TEST(DamageAdapter, AUnitKeepsItsNewestNumbersForAWhile) {
     }
     return texts;
   };
-  for (const float damage : {9.0f, 0.4f, 2.0f, 3.0f, 4.0f, 5.0f}) base.ShowDamageText(kUp, ZVInt(damage));
+  // The newest as many as the tuning allows stay, and less than one reads as one.
+  const std::vector<std::string> written = {"9", "2", "3", "4", "1", "5"};
+  for (const float damage : {9.0f, 2.0f, 3.0f, 4.0f, 0.4f, 5.0f}) base.ShowDamageText(kUp, ZVInt(damage));
+  const int kept = Setting::Instance()->MaxDamageTextCout;
+  ASSERT_TRUE(kept >= 2 && kept < std::ssize(written));
   Loop::RunSeconds(2.4f);
-  EXPECT_THAT(shown(), testing::UnorderedElementsAre("1", "2", "3", "4", "5"));
+  EXPECT_THAT(shown(), testing::UnorderedElementsAreArray(written.end() - kept, written.end()));
   Loop::RunSeconds(0.2f);
   EXPECT_THAT(shown(), testing::IsEmpty());
 }

@@ -2,11 +2,15 @@
 #include "engine/render/camera.h"
 #include "game/battle/units/ai/death_states.h"
 #include "game/battle/units/ai/stiff_state.h"
+#include "game/battle/scene/weapons/weapon_behaviour.h"
 #include "game/battle/units/aircraft_behaviour.h"
 #include "game/battle/units/arena.h"
+#include "game/battle/units/boss_behaviour.h"
 #include "game/battle/units/heroes/individual_hero_behaviour.h"
 #include "game/battle/units/main_turret_behaviour.h"
+#include "game/config/combat/handbook.h"
 #include "game/core/messenger.h"
+#include "game/core/setting.h"
 #include "game/player/player.h"
 #include "support/support.h"
 
@@ -15,6 +19,8 @@ namespace {
 
 constexpr int kRanger = 7001;
 constexpr int kPillbox = 503;
+constexpr int kColossus = 304;
+constexpr int kDroid = 502;
 
 TEST(Unit, IsSafeWhileItIsBornAndPaysOnceWhenItIsKilled) {
   StartWithIdleBase();
@@ -43,6 +49,19 @@ TEST(Unit, TheLastDamageHookDecides) {
   monster->OnHitEvent.Add([](ZVInt damage) { return damage * 0.25; });
   Hit(*monster, monster->Fightable->LifeWithLevel / monster.As<ArmerBehaviour>()->Handbook->GetDamageAdd());
   EXPECT_NEAR(monster->Fightable->LifePercent(), 0.75f, 1e-4f);
+}
+
+TEST(Unit, ResearchIntoAMonsterMakesEveryHitOnItHarder) {
+  StartWithIdleBase();
+  const float ratio = Setting::Instance()->HandbookDamageRatio;
+  ASSERT_GT(ratio, 1);
+  const auto monster = Land(kCrawler, {40, 0, 0});
+  JsonClass::Handbook& page = *monster.As<ArmerBehaviour>()->Handbook;
+  const ZVInt tenth = monster->Fightable->LifeWithLevel * 0.1 / page.GetDamageAdd();
+
+  page.SetResearchLevel(page.ResearchLevel() + 2);
+  Hit(*monster, tenth);
+  EXPECT_NEAR(monster->Fightable->LifePercent(), 1 - 0.1f * ratio * ratio, 1e-4f);
 }
 
 TEST(Unit, AForcefulHitThrowsAMonsterBackButNotABoss) {
@@ -125,6 +144,45 @@ TEST(Hero, GainsEnergyByTheSecondAndStaysDownOnceDead) {
   EXPECT_TRUE(IsOnField(hero));
   Loop::RunSeconds(0.4f);
   EXPECT_FALSE(IsOnField(hero));
+}
+
+TEST(Boss, OpensEachVolleyWithItsGunsAlone) {
+  StartWithIdleBase();
+  const auto boss = Land(kColossus, {40, 0, 0}).As<ThunderBossBehaviour>();
+  ASSERT_TRUE(boss);
+  const auto firing = [&] {
+    std::string mask;
+    for (const auto& weapon : boss->WeaponBehaviourList) mask += weapon->CanFire ? '1' : '0';
+    return mask;
+  };
+  boss->StopFire();
+  boss->StartFire();
+  EXPECT_EQ(firing(), "100");
+  boss->OnShutEnd();  // The guns have ended a burst.
+  EXPECT_EQ(firing(), "111");
+  boss->FireAnimationStart(static_cast<int>(WeaponType::Laser));
+  EXPECT_EQ(firing(), "010");
+  boss->FireAnimationEnd(static_cast<int>(WeaponType::Laser));
+  EXPECT_EQ(firing(), "111");
+  boss->FireAnimationStart(static_cast<int>(WeaponType::Bullet));
+  EXPECT_EQ(firing(), "100");
+  boss->StopFire();
+  EXPECT_EQ(firing(), "000");
+  boss->StartFire();
+  EXPECT_EQ(firing(), "100");
+}
+
+TEST(Summon, CannotBeHurtOrTargetedAndLeavesWhenItsTimeIsUp) {
+  StartWithIdleBase();
+  const auto summon = Drop(kDroid, {20, 0, 0}, BattleCamp::Defender).As<SummoneBehaviour>();
+  ASSERT_TRUE(summon && RunUntil([&] { return !summon->IsBeingBorn(); }, 10));
+  summon->ExistTime = 3;
+  Hit(*summon, kEndless);
+  EXPECT_FALSE(IsHurt(*summon) || summon->CanBeFind());
+  Loop::RunSeconds(2.8f);
+  EXPECT_FALSE(summon->IsDie);
+  Loop::RunSeconds(0.4f);
+  EXPECT_TRUE(summon->IsDie);
 }
 
 TEST(MainTurret, ShootsOnlyWhatIsTapped) {

@@ -25,12 +25,6 @@ constexpr int kStormCrown = 103;
 
 class Armoury : public RunningGameTest {
  protected:
-  template <class Control>
-  static Control& Open(ShowParameter parameter = nullptr) {
-    UIManager::Instance()->Enter<Control>(std::move(parameter));
-    Loop::RunFrames(3);
-    return *Screen<Control>();
-  }
   static TurretMakeControl& OpenMake(bool isSwitch, int position) {
     return Open<TurretMakeControl>(std::make_shared<UITurretMakeShowParameter>(isSwitch, position));
   }

@@ -13,6 +13,7 @@
 #include "game/core/messenger.h"
 #include "game/core/text/localization.h"
 #include "game/core/tool_kit.h"
+#include "game/player/awards/award_base.h"
 #include "game/player/player.h"
 #include "game/player/player_buff.h"
 #include "game/player/services/activity_manager.h"
@@ -84,7 +85,7 @@ TEST_F(BattleScreen, ATapIsAShotUnlessItLandsOnAButton) {
 
   TapAt(view.BuffEffectParentTrans[0]->GetComponent<RectTransform>()->ScreenBounds().Center());
   EXPECT_EQ(shots, 1);
-  EXPECT_EQ(UIManager::Instance()->GetUIControl<WarningControl>()->MsgProperty.GetValue(), "Unlocks at stage 7");
+  EXPECT_EQ(UIManager::Instance()->GetUIControl<WarningControl>()->MsgProperty.GetValue(), "Unlocks at stage 9");
 }
 
 TEST_F(BattleScreen, TheStripKeepsTheLevelInTheMiddleFromTheThirdOn) {
@@ -214,6 +215,33 @@ TEST_F(BattleScreen, TheTaskBarUnfoldsAtItsUnlockAndBearsATaskWithoutAnAward) {
   Messenger::Broadcast(E_MissionRefresh);
   EXPECT_THAT(screen.MainTaskProgressProperty.GetValue(), testing::StartsWith("1/"));
   EXPECT_EQ(log.Errors, 0) << log.Text;
+}
+
+TEST_F(BattleScreen, TheTaskBarsCoinAwardFollowsTheIncomeEvenBehindAnotherTab) {
+  Allow(FunctionEnum::TurretEdit);
+  Allow(FunctionEnum::MainTask);
+  MissionManager::Instance()->InitAll();
+  constexpr int kCoinSid = 20001;
+  JsonClass::Mission& task = *MissionManager::Instance()->MainTaskMissions.front();
+  task.FirstAwardSid = kCoinSid;
+  task.AwardDic.clear();
+  task.AwardDic.Set(kCoinSid, 60);
+  const auto shownAt = [&](int income) {
+    Player::Instance()->AssignCoinAddSpeed(ToZVInt(income));
+    return "X" + AwardBase(kCoinSid, 60).CountStr;
+  };
+
+  const std::string first = shownAt(3000);
+  Messenger::Broadcast(E_MissionRefresh);
+  EXPECT_EQ(screen.MainTaskAwardProperty.GetValue(), first);
+  const std::string lower = shownAt(2000);
+  EXPECT_NE(lower, first);
+  EXPECT_EQ(screen.MainTaskAwardProperty.GetValue(), lower);
+
+  OpenTab(BottomButtonType::TurretEdit);
+  const std::string behind = shownAt(1000);
+  OpenTab(BottomButtonType::Battlefield);
+  EXPECT_EQ(screen.MainTaskAwardProperty.GetValue(), behind);
 }
 
 TEST_F(BattleScreen, ThePreviewPrefersAnythingToABoxButTakesItsWording) {

@@ -17,6 +17,14 @@ class RunningGameTest : public testing::Test {
   }
   static MainScreenControl& Main() { return *Screen<MainScreenControl>(); }
 
+  /// Enters a screen and gives it the frames it takes to show.
+  template <class Control>
+  static Control& Open(ShowParameter parameter = nullptr) {
+    UIManager::Instance()->Enter<Control>(std::move(parameter));
+    Loop::RunFrames(3);
+    return *Screen<Control>();
+  }
+
   /// Lifts the function locks on its way.
   template <class Control>
   static Control& GoToTab() {

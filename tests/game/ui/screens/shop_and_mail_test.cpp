@@ -26,12 +26,6 @@ using testing::EndsWith;
 
 class HomePopUps : public RunningGameTest {
  protected:
-  template <class Control>
-  static Control& Open(ShowParameter parameter = nullptr) {
-    UIManager::Instance()->Enter<Control>(std::move(parameter));
-    Loop::RunFrames(3);
-    return *Screen<Control>();
-  }
   static StoreManager& Shop() { return *GeneralManager::GetManager<StoreManager>(); }
   static int FirstAwardOf(AwardType type) {
     return SampleFactory::AwardsSampleFactory.Find([type](const auto& row) { return row.ResourceType == type; })->Sid;
@@ -95,6 +89,17 @@ TEST_F(HomePopUps, TheRankingCentresOnTheOwnRowAndAShortOneStaysAtTheTop) {
   EXPECT_FLOAT_EQ(positionWith(41, 0), 1);
   EXPECT_FLOAT_EQ(positionWith(7, 6), 1);
   EXPECT_EQ(board.ChampionList.GetItem(0)->AwardList.GetItem(1)->AwardIconProperty.GetValue(), "");
+}
+
+TEST_F(HomePopUps, ARenameWithoutAPriceInTheTablesCostsNothing) {
+  ServerExchangeManager::Instance()->LocalPlayer->PlayerState = ChampPlayerState::NotPartIn;
+  SampleFactory::GlobalSampleFactory.SampleMap.erase(JsonClass::Global::kRenamePrice);
+  const Log::Capture log;
+  const ChampionshipControl& board = Open<ChampionshipControl>(std::make_shared<ChampionViewShowParameter>(true));
+  EXPECT_EQ(log.Errors, 0);
+  EXPECT_TRUE(board.NotFreeProperty);
+  EXPECT_EQ(board.NameCostProperty, 0);
+  EXPECT_EQ(board.PlayerStateProperty, static_cast<int>(ChampPlayerState::NotNamed)) << "the naming page";
 }
 
 TEST_F(HomePopUps, TheBoxRowsAndTheBadgeFollowTheClockBehindOtherTabs) {

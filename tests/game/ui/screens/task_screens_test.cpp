@@ -33,12 +33,6 @@ class TaskScreens : public RunningGameTest {
   }
 
   template <class Control>
-  static Control& Open(ShowParameter parameter = nullptr) {
-    UIManager::Instance()->Enter<Control>(std::move(parameter));
-    Loop::RunFrames(3);
-    return *Screen<Control>();
-  }
-  template <class Control>
   static Control& Reopen() {
     UIManager::Instance()->Back();
     return Open<Control>();

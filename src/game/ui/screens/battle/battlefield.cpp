@@ -143,6 +143,7 @@ void BattlefieldControl::PlayerCoinChange() {
 void BattlefieldControl::PlayerCoinAddSpeedChange() {
   const std::string speed = ToolKit::ConvertToK(Player::Instance()->CoinAddSpeed());
   PlayerCoinAddSpeedProperty = Format("+{0}/{1}", speed, Localization::Get("s"));
+  RefreshMainTaskAward();
 }
 
 void BattlefieldControl::PlayerDiamondChange() {

@@ -286,6 +286,7 @@ class BattlefieldControl : public ControlOf<BattlefieldView> {
   void FunctionRefresh(const JsonClass::FunctionPreview& function, bool isBox);
   void RefreshMainTask();
   void ShowMainTask(const JsonClass::Mission& task);
+  void RefreshMainTaskAward();
   void ShowMainTaskAward(const JsonClass::Mission& task);
   void SetFoldingBarActive();
   void RefreshActivity();

@@ -75,13 +75,7 @@ void BattlefieldControl::FunctionRefresh(const JsonClass::FunctionPreview& funct
   FunctionTextProperty = Localization::Get(function.Level) + verb + Localization::Get(function.Name);
   FunctionIconProperty = function.Icon;
 
-  const auto type = static_cast<PreviewType>(function.Type);
-  IsVisbleHeroProperty = type == PreviewType::Hero;
-  IsSkillBGProperty = type == PreviewType::Skill;
-  IsVisbleTurretProperty = type == PreviewType::Turret;
-  IsVisPreviewItemProperty = IsVisbleHeroProperty || IsSkillBGProperty || IsVisbleTurretProperty;
-  GongNengisVisibleProperty = !IsVisPreviewItemProperty;
-  if (IsSkillBGProperty) SkillBGColorProperty = FunctionPreviewItem::Colors[FunctionPreviewItem::kLockedSkill];
+  FunctionPreviewItem::ShowKind(*this, static_cast<PreviewType>(function.Type));
 
   ViewManager& views = *ViewManager::Instance();
   if (std::exchange(views.RefereshNextUnLock, false)) views.m_InitBeSelected = true;
@@ -95,6 +89,11 @@ void BattlefieldControl::SetFoldingBarActive() {
 void BattlefieldControl::RefreshMainTask() {
   if (const JsonClass::Mission* task = CurrentMainTask()) ShowMainTask(*task);
   RefreshUnlock();
+}
+
+/// A coin award is worth some seconds of income, so its count moves with the income.
+void BattlefieldControl::RefreshMainTaskAward() {
+  if (const JsonClass::Mission* task = CurrentMainTask()) ShowMainTaskAward(*task);
 }
 
 void BattlefieldControl::ShowMainTask(const JsonClass::Mission& task) {

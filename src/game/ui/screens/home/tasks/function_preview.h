@@ -60,6 +60,17 @@ class FunctionPreviewItem : public ViewBind::Context {
 
   static void Describe(engine::Type<FunctionPreviewItem>& type);
 
+  /// Shows the badge of a hero, a skill or a turret, or the plain icon of anything else; the battlefield's goal shows the same.
+  template <class Tile>
+  static void ShowKind(Tile& tile, PreviewType type) {
+    tile.IsVisbleHeroProperty = type == PreviewType::Hero;
+    tile.IsSkillBGProperty = type == PreviewType::Skill;
+    tile.IsVisbleTurretProperty = type == PreviewType::Turret;
+    tile.IsVisPreviewItemProperty = tile.IsVisbleHeroProperty || tile.IsSkillBGProperty || tile.IsVisbleTurretProperty;
+    tile.GongNengisVisibleProperty = !tile.IsVisPreviewItemProperty;
+    if (tile.IsSkillBGProperty) tile.SkillBGColorProperty = Colors[kLockedSkill];
+  }
+
   /// Shows the row `ItemIndex` there.
   void Show(Vector3 position);
   void OnHide() { PositionProperty = kParked; }

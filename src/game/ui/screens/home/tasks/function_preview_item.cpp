@@ -86,12 +86,7 @@ void FunctionPreviewItem::Refresh(const JsonClass::FunctionPreview& function) {
 }
 
 void FunctionPreviewItem::SetVisible(PreviewType type) {
-  IsVisbleHeroProperty = type == PreviewType::Hero;
-  IsSkillBGProperty = type == PreviewType::Skill;
-  IsVisbleTurretProperty = type == PreviewType::Turret;
-  IsVisPreviewItemProperty = IsVisbleHeroProperty || IsSkillBGProperty || IsVisbleTurretProperty;
-  GongNengisVisibleProperty = !IsVisPreviewItemProperty;
-  if (IsSkillBGProperty) SkillBGColorProperty = Colors[kLockedSkill];
+  ShowKind(*this, type);
   if (GongNengisVisibleProperty) IconColorProperty = Colors[kPlain];
 }
 

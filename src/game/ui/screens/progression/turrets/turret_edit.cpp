@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/analytics/events.h"
 #include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
@@ -22,6 +23,7 @@
 #include "game/ui/screens/progression/base/base_skin.h"
 #include "game/ui/screens/progression/base/base_up_success.h"
 #include "game/ui/screens/progression/base/chip_not_enough.h"
+#include "game/ui/screens/view_motions.h"
 
 namespace game {
 namespace {
@@ -61,6 +63,7 @@ void TurretEditView::Describe(Type<TurretEditView>& type) {
   type.Field("UIShowPlayTween", &TurretEditView::UIShowPlayTween);
   type.Field("FeatureGrid", &TurretEditView::FeatureGrid);
   type.Field("MainTurret", &TurretEditView::MainTurret);
+  type.Field("TurretContent", &TurretEditView::TurretContent);
 }
 
 void TurretEditView::OnCreated() {
@@ -109,6 +112,8 @@ void TurretEditControl::Show(ShowParameter parameter) {
   Refresh();
   m_View->UIShowPlayTween->Play(true);
   if (!m_LastUpLevelItem) TurretUpLevelList.SelectItem(Player::Instance()->TurretListIndex);
+  // The tab opens on its first side turret, wherever the list was left.
+  if (m_View->TurretContent) ScrollToTop(*m_View->TurretContent);
   UIBaseControl::Show(std::move(parameter));
 }
 
@@ -182,8 +187,11 @@ void TurretEditControl::RefreshTurretList() {
   if (!m_PlayerBase) return;
 
   m_MainTurretListItem->Refresh(m_PlayerBase->MainTurret(), SelectedStep());
-  Refill(PlayerBaseTurretList, ListedTurrets(*m_PlayerBase),
-         [this](TurretListItem& row, const auto& turret) { row.Refresh(turret, SelectedStep()); });
+  // The tab gathers its rows before their objects exist, and the bar would show no badge until the tab is visited.
+  Refill(PlayerBaseTurretList, ListedTurrets(*m_PlayerBase), [this](TurretListItem& row, const auto& turret) {
+    row.OnBound = {this, &TurretEditControl::RefreshBottomRedPoint};
+    row.Refresh(turret, SelectedStep());
+  });
   RefreshBottomRedPoint();
   RefreshUpgradeInfo();
 }

@@ -4,6 +4,10 @@
 #include "game/ui/screens/progression/attribute_info.h"
 #include "game/ui/screens/progression/turrets/turret_list_item.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace game {
 
 struct UITurretEditShowParameter : UIBaseShowParameter {};
@@ -30,6 +34,8 @@ class TurretEditView : public ViewOf<TurretEditView, TurretEditControl> {
   /// Optional: where the tab's own strip of the main turret's stars must fit.
   Handle<GridLayout> FeatureGrid;
   Handle<SceneObject> MainTurret;
+  /// Optional: the scrolled content of the side-turret list.
+  Handle<RectTransform> TurretContent;
 
   static void Describe(Type<TurretEditView>& type);
   void Play() { FeatureBanner::Play(PlayTween); }

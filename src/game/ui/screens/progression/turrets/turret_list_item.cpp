@@ -91,6 +91,7 @@ void TurretListItem::ItemObjectInit() {
   m_Button = ComponentAt<Button>(*itemObject, "Button");
   m_FeatureGrid = ComponentAt<GridLayout>(*itemObject, "Features");
   RefreshUpgredeInfo(UpgradeCountNum);
+  if (OnBound) OnBound();
   TimeEventManager::DelayAction(kLayoutSeconds, {this, &TurretListItem::RefreshFeatures});
 }
 

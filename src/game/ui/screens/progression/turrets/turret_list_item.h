@@ -48,6 +48,8 @@ class TurretListItem : public ViewBind::Context, public FeatureBanner {
   /// The most levels that one upgrade buys.
   int UpgradeCountNum = 1;
   ZVInt OperationCost;
+  /// Told once the row's object is bound: only from then on can the row be paid for.
+  Callback<void()> OnBound;
 
   Collection<LittleTurretFeatureItem> TurretFeatureList;
   Property<bool> ShowButtonProperty;

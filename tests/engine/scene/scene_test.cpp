@@ -53,7 +53,7 @@ TEST(Scene, HooksRunInTheirFixedOrder) {
   Loop::SetPaused(true);
   Loop::SetPaused(false);
   Loop::Quit();
-  EXPECT_EQ(TakeTrace(), "c.disabled a.pause b.pause a.resume b.resume a.quit b.quit a.pause b.pause ");
+  EXPECT_EQ(TakeTrace(), "c.disabled a.pause b.pause a.resume b.resume a.pause b.pause a.quit b.quit ");
 
   a->Destroy();
   EXPECT_TRUE(a);
