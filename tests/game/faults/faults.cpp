@@ -78,16 +78,6 @@ class Mutator {
     return copy;
   }
 
-  void Garble(std::string& text) {
-    const int place = m_Chance.Range(0, static_cast<int>(text.size()));
-    Changes += Format(" garbled at {0};", place);
-    if (OneIn(3)) {
-      text.erase(place, OneIn(2) ? text.npos : m_Chance.Range(1, 40));
-    } else {
-      text[place] = static_cast<char>(text[place] ^ 1 << m_Chance.Range(0, 8));
-    }
-  }
-
  private:
   template <class List>
   auto Pick(const List& list) -> decltype(list[0]) {
@@ -155,13 +145,24 @@ testing::AssertionResult RunsInChild(const std::function<void()>& run) {
   return status == 0 ? testing::AssertionSuccess() : testing::AssertionFailure() << "the run failed";
 }
 
+std::string Garble(std::string& text, RandomStream& chance) {
+  if (text.empty()) return "";
+  const int place = chance.Range(0, static_cast<int>(text.size()));
+  if (chance.Range(0, 3) == 0) {
+    text.erase(place, chance.Range(0, 2) == 0 ? text.npos : chance.Range(1, 40));
+    return Format(" cut at {0};", place);
+  }
+  text[place] = static_cast<char>(text[place] ^ 1 << chance.Range(0, 8));
+  return Format(" garbled at {0};", place);
+}
+
 Mutant Mutate(const std::string& json, RandomStream& chance) {
   Mutator mutator(chance);
   Data document = Data::ParseJson(json);
   do document = mutator.Changed(document);
   while (mutator.OneIn(2));
   std::string text = document.ToJson();
-  if (mutator.OneIn(8)) mutator.Garble(text);
+  if (mutator.OneIn(8)) mutator.Changes += Garble(text, chance);
   return {text, mutator.Changes};
 }
 

@@ -42,6 +42,9 @@ struct Mutant {
   std::string Changes;  ///< For the message of a failure.
 };
 
+/// Damages text byte by byte: flips a bit, or cuts some or all of the rest. Answers what it did.
+std::string Garble(std::string& text, engine::RandomStream& chance);
+
 /// Mostly still JSON, with a few values dropped, repeated or replaced; now and then damaged byte by byte.
 Mutant Mutate(const std::string& json, engine::RandomStream& chance);
 

@@ -47,7 +47,12 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   if (!(file << bytes << std::flush)) throw std::runtime_error("Cannot write " + path.string());
 }
 
-void CopyFile(const fs::path& from, const fs::path& to) { WriteFile(to, ReadFile(from)); }
+/// Answers what it has written.
+std::string CopyFile(const fs::path& from, const fs::path& to) {
+  std::string bytes = ReadFile(from);
+  WriteFile(to, bytes);
+  return bytes;
+}
 
 /// Answers what it has written.
 std::string PatchFile(fs::path from, std::string delta, fs::path to) {
@@ -56,8 +61,10 @@ std::string PatchFile(fs::path from, std::string delta, fs::path to) {
   return patched;
 }
 
-void RequireListedChecksum(const std::string& bundle, std::string_view bytes, const BundleInfo& remote) {
+/// A bundle that the new version does not list may only be carried over unchanged.
+void RequireListedChecksum(const std::string& bundle, std::string_view bytes, const BundleInfo& remote, bool isPatched) {
   const auto listed = std::ranges::find(remote.Bundles, bundle, &SingleBundleInfo::Name);
+  if (listed == remote.Bundles.end() && !isPatched) return;
   const std::string expected = listed == remote.Bundles.end() ? "" : listed->Md5;
   if (const std::string merged = BundleHelper::CaculateCheckSum(bytes); merged != expected) {
     throw std::runtime_error(bundle + "  md5 not match newbundle:" + merged + "   remotebundle:" + expected);
@@ -228,9 +235,10 @@ Routine UpdateDemo::StageBundles(const Patches* patches, const BundleInfo* remot
   for (float staged = 0; const SingleBundleInfo& bundle : bundles) {
     const fs::path from = BundleLoadPath() / bundle.Name, to = TempBundleDir() / bundle.Name;
     if (const auto patch = patches->find(bundle.Name); patch == patches->end()) {
+      // Carried over, but still the bundle that the new catalogue expects.
       auto work = std::async(std::launch::async, CopyFile, from, to);
       co_await WaitFor(&work);
-      work.get();
+      RequireListedChecksum(bundle.Name, work.get(), *remote, false);
     } else {
       Log::Info("开始处理bundle:{0}", bundle.Name);
       const double start = Time::RealNow();
@@ -239,7 +247,7 @@ Routine UpdateDemo::StageBundles(const Patches* patches, const BundleInfo* remot
       const int mergeMs = MillisecondsSince(start);
       UpdatePersent(progressAt(staged + kMergeShare));
       co_await NextFrame();
-      RequireListedChecksum(bundle.Name, work.get(), *remote);
+      RequireListedChecksum(bundle.Name, work.get(), *remote, true);
       Log::Info("  merge:{0}  md5:{1}", mergeMs, MillisecondsSince(start) - mergeMs);
     }
     UpdatePersent(progressAt(++staged));
