@@ -56,6 +56,24 @@ TEST_F(HomePopUps, TheMailListKeepsTheNewestFiftyWithTheMostUrgentFirst) {
   EXPECT_THAT(rows, ElementsAre("new", "waiting*", "no items at all.", "read.", "45."));
 }
 
+TEST_F(HomePopUps, AMailThatLeavesTheListDoesNotReopenTheOneJustClosed) {
+  auto& box = ServerExchangeManager::Instance()->LocalMailsDic;
+  box.clear();
+  for (const std::string title : {"leaves", "opened"}) {
+    box.Add(title, std::make_shared<Mail>(Mail{title, title, "", std::ssize(box), 0, "", Mail::kRead}));
+  }
+  MailControl& list = Open<MailControl>();
+  list.MailList.SelectItem(0);
+  Loop::RunFrames(3);
+  ASSERT_EQ(UIManager::Instance()->CurrentUIType, &TypeOf<MailDetailControl>());
+
+  box.Remove("leaves");
+  Screen<MailDetailControl>()->OnClickClose();
+  Loop::RunFrames(3);
+  EXPECT_EQ(UIManager::Instance()->CurrentUIType, &TypeOf<MailControl>());
+  EXPECT_EQ(list.MailList.Count(), 1);
+}
+
 TEST_F(HomePopUps, AReusedMailCardForgetsItsChipAndAMissingMailShowsNothing) {
   MailAwardBaseItem card;
   card.Refresh(AwardBase(FirstAwardOf(AwardType::HeroChip), 1));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "game/app/online/server_exchange_manager.h"
 #include "game/core/messenger.h"
@@ -78,11 +79,14 @@ void MailControl::Refresh() {
   std::ranges::stable_sort(Mails, {}, &Mail::CreateTime);
   if (std::ssize(Mails) > MaxVolume) Mails.erase(Mails.begin(), Mails.end() - MaxVolume);
   std::ranges::stable_sort(Mails, {}, Urgency);
+  const bool wasRefilling = std::exchange(m_IsRefilling, true);
   ViewBind::Refill(MailList, std::views::reverse(Mails), &MailBaseListItem::Refresh);
+  m_IsRefilling = wasRefilling;
   CurNumToMaxProperty = Format("{0}/{1}", MailList.Count(), MaxVolume);
 }
 
 void MailControl::OnMailSelect() {
+  if (m_IsRefilling) return;
   if (const auto row = MailList.SelectedItem()) {
     UIManager::Instance()->Enter<MailDetailControl>(std::make_shared<MailDetailShowParameter>(row->LocalMail));
   }

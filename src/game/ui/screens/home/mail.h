@@ -48,6 +48,9 @@ class MailControl : public ControlOf<MailView> {
  private:
   void Refresh();
   void OnMailSelect();
+
+  /// A removed row makes the list announce its selection again, which is no tap on a mail.
+  bool m_IsRefilling = false;
 };
 
 }  // namespace game
