@@ -38,7 +38,11 @@ std::vector<TargetIndexAndDisInfo> BattleSkill::GetTargetsInRange(const Units& s
 }
 
 BattleSkill::Units BattleSkill::GetBuffTargets() const {
-  if (FightBehaviour* target = GetTargetWhenRangeEqualZero(SkillData->Range)) return {target};
+  if (SkillData->Range == 0) {
+    // Nobody when the holder has no living target: a search would take whoever overlaps it.
+    FightBehaviour* target = GetTargetWhenRangeEqualZero(0);
+    return target ? Units{target} : Units{};
+  }
 
   const Units& camp = Camp(Holder->IsAttacker() == SkillData->SameCamp);
   const auto infos = GetTargetsInRange(camp, SkillData->Range, true);
@@ -53,7 +57,10 @@ BattleSkill::Units BattleSkill::GetBuffTargets() const {
 
 FightBehaviour* BattleSkill::GetWeaponTarget(float range) const {
   if (!Holder) return nullptr;
-  if (FightBehaviour* target = GetTargetWhenRangeEqualZero(range)) return target;
+  if (range == 0) {
+    FightBehaviour* target = GetTargetWhenRangeEqualZero(0);
+    return target ? target : Holder->Target.Get();
+  }
 
   const Units& enemies = Camp(!Holder->IsAttacker());
   FightBehaviour* picked =

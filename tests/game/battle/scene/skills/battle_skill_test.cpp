@@ -102,6 +102,12 @@ TEST_F(SkillTest, RangeAndCampChooseTheTargets) {
   EXPECT_EQ(targets(true, -1, RandomTargetType::MaxDistance), Units{far});
   EXPECT_EQ(targets(false, -1), Units{&Base()});
   EXPECT_EQ(targets(false, 1), Units{});
+
+  // Without a target of its own, a skill of no range reaches nobody, not even an enemy that it overlaps.
+  const Unit overlapping = Dummy({30, 0, 1}, kGuard, BattleCamp::Defender);
+  ASSERT_LE(holder->DistanceTo(overlapping.Get()), 0);
+  holder->Target = nullptr;
+  EXPECT_EQ(targets(false, 0), Units{});
 }
 
 TEST_F(SkillTest, EachPickerPicksByItsRule) {
