@@ -55,10 +55,12 @@ void SummoningBuff::KillSummoned() {
 void ReleaseMechanicalGuardBuff::Init() {
   BattleBuff::Init();
   m_TotalCount = Count(buffData->Parm1);
+  m_IsCreateMonster = EnlistFromTable() && m_TotalCount > 0;
+  if (!m_IsCreateMonster) return;  // The gates stay shut when no guard is to come out.
+
   m_BornAnimators = Base().GetMonsterBornAnimators();
   Base().PlayMonsterBornAnimators(true);
   if (!m_BornAnimators.empty()) m_Index = m_TotalCount / std::ssize(m_BornAnimators);
-  m_IsCreateMonster = EnlistFromTable() && m_TotalCount > 0;
 }
 
 void ReleaseMechanicalGuardBuff::UpdateFixed() {

@@ -1,5 +1,7 @@
 /// The rules of stacking and ending, and what each kind of buff does to real units.
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/battle/scene/base/player_base_wall.h"
 #include "game/battle/scene/buffs/boss_release_monster_buff.h"
 #include "game/battle/scene/buffs/electromagnetic_storm_buff.h"
 #include "game/battle/scene/buffs/shield_buff.h"
@@ -194,6 +196,7 @@ TEST_F(BuffTest, ACountOfZeroMakesNothing) {
   }
   Loop::RunSeconds(4);
   EXPECT_TRUE(Living(kGuard).empty());
+  EXPECT_FALSE(Base().CurrentWall()->Wall->GetComponent<Animator>()->GetBool("Open"));  // No gate opens for none.
   EXPECT_EQ(Battle().Attackers.size(), 1u);
   EXPECT_FALSE(carrier->HasBuff<BossReleaseMonsterBuff>());
 }
