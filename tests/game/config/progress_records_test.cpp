@@ -54,7 +54,13 @@ TEST(CommonManager, SignInDaysRepeatAndTheLastTalentPriceHolds) {
 }
 
 TEST(Mission, ReadsItsLists) {
-  LoadOnly({{"Mission", "[{Sid: 1, Needs: '4,7,100', Awards: '2,100;1,5;;2,50;9', LimitTime: '1,2'}]"}});
+  LoadOnly({{"Mission",
+             "[{Sid: 1, Needs: '4,7,100', Awards: '2,100;1,5;;2,50;9', LimitTime: '1,2'},"
+             " {Sid: 2, Type: 3}, {Sid: 3, Type: 7, Needs: '5'}]"}});
+  // A main task cannot do without its needs; a family the game does not know has none to read.
+  EXPECT_EQ(Tables::MissionSampleFactory.Get(2), nullptr);
+  ASSERT_NE(Tables::MissionSampleFactory.Get(3), nullptr);
+  EXPECT_EQ(Tables::MissionSampleFactory.At(3).NeedNum, 0);
   const Mission& mission = Tables::MissionSampleFactory.At(1);
   EXPECT_THAT(mission.NeedType, ElementsAre(4, 7));
   EXPECT_EQ(mission.NeedNum, 100);

@@ -104,10 +104,17 @@ void Mission::Init() {
   InitAwardDic();
   InitDic(ADAwardDic, ADAwards);
   MissionType = static_cast<game::MissionType>(Type);
-  if (MissionType == game::MissionType::ActivityMission) {
-    InitDic(NeedDic, Needs);
-  } else {
-    InitMissionNeeds(Needs);
+  switch (MissionType) {
+    case game::MissionType::Daily:
+    case game::MissionType::Achievement:
+    case game::MissionType::Main:
+      InitMissionNeeds(Needs);
+      break;
+    case game::MissionType::ActivityMission:
+      InitDic(NeedDic, Needs);
+      break;
+    default:
+      break;  // A family this version does not know reads no needs.
   }
   RemainTime = MaxTime;
   Last = SampleFactory::MissionSampleFactory.Get(LastSid).get();
