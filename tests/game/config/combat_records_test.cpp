@@ -144,6 +144,19 @@ TEST_F(CombatRecords, TheBaseGrowsWithItsTurretsAndKeepsItsShareOfLife) {
   EXPECT_TRUE(Base().Clone()->TurretDic.empty());
 }
 
+TEST_F(CombatRecords, ATalentThatTheTableLacksGivesNothingAndIsLogged) {
+  TalentLevel(TalentType::Firepower) = 3;
+  TalentLevel(TalentType::Weakness) = 3;
+  for (const TalentType type : {TalentType::Firepower, TalentType::Weakness}) {
+    Tables::TalentSampleFactory.SampleMap.erase(static_cast<int>(type));
+    const Log::Capture log;
+    EXPECT_THAT(TalentBuff::GetTalentAddition(type), IsAbout(1));
+    EXPECT_THAT(TalentBuff::GetShowAddPercent(type, 1), IsAbout(0));
+    EXPECT_TRUE(log.Contains("has no row")) << log.Text;
+  }
+  EXPECT_THAT(TurretRow(101).GetAtkByLevel(1), IsAbout(100));
+}
+
 TEST_F(CombatRecords, MonstersGrowInBlocksOfFiveAndBossesHaveTheirOwnTalents) {
   Setting::Instance()->LevelDifficultyCoefficient1 = 3;
   const Monster& elite = Tables::MonsterSampleFactory.At(1);
