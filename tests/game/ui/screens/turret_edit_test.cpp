@@ -76,6 +76,24 @@ TEST_F(TurretTab, ARowWithoutAnObjectFollowsAnotherTurretOfEqualLevelAndStarsUpW
   EXPECT_EQ(row->NewFeatureTipProperty.GetValue(), "");
 }
 
+TEST_F(TurretTab, ATurretWhoseStarRowsAreMissingShowsAnEmptyStripAndStillUpgrades) {
+  Player::Instance()->AssignCoin(ToZVInt(1e9));
+  const auto laser = SampleFactory::TurretSampleFactory.Get(201);
+  laser->StarSid = 900000;  // No such rows.
+  Player::Instance()->CurretPlayerBase->UnlockTurret(laser, true);
+  laser->SetLevel(10);
+
+  TurretEditControl& tab = Open();
+  Loop::RunSeconds(0.2f);  // The strips of bound rows are filled a moment later.
+  const auto rows = tab.PlayerBaseTurretList.Items();
+  const auto row = std::ranges::find(rows, laser, [](const auto& item) { return item->Turret; });
+  ASSERT_NE(row, rows.end());
+  EXPECT_EQ((*row)->TurretFeatureList.Count(), 0);
+  (*row)->OnClickUpgrade();
+  EXPECT_EQ(laser->Level, 11);
+  EXPECT_EQ((*row)->TurretFeatureList.Count(), 0);
+}
+
 TEST_F(TurretTab, AdvancesTheBaseWithExactlyEnoughChipsEvenWhenTheSavedStepIsUnknown) {
   Player& player = *Player::Instance();
   player.TurretListIndex = 7;

@@ -4,14 +4,13 @@
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop.h"
-#include "engine/platform/digest.h"
 #include "engine/platform/http.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 #include "game/app/online/http_client.h"
 #include "game/core/messenger.h"
 #include "game/core/tool_kit.h"
-#include "game/player/player.h"
+#include "game/player/user_request.h"
 #include "game/ui/screens/home/more_beautiful.h"
 
 namespace game {
@@ -87,9 +86,7 @@ Routine MoreBeautifulrView::SendGetMails() {
 }
 
 void MoreBeautifulrView::GetRefreshMoreWonderful() {
-  const std::string userId = PercentEncode(Player::Instance()->UserID);
-  HttpClient::Instance()->Get(Format("{0}/GetMoreGame?UserID={1}", HttpClient::ServerURL, userId),
-                              HttpResponseType::MoreWonderFul);
+  HttpClient::Instance()->Get(UserRequest("GetMoreGame"), HttpResponseType::MoreWonderFul);
 }
 
 void MoreBeautifulrView::GetRefreshMoreWonderfulCallBack(const std::string& data) {
