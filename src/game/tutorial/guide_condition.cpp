@@ -3,6 +3,7 @@
 #include "game/battle/scene/base/player_base_behaviour.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/battle/scene/skills/missile_support_skill.h"
+#include "game/battle/scene/skills/player_trigger_skill.h"
 #include "game/config/records.h"
 #include "game/player/player.h"
 #include "game/player/services/hero_manager.h"
@@ -29,33 +30,36 @@ bool ShowsGetButton() {
   return award && award->ShowBtnGetProperty;
 }
 
-bool HasUpgradedSkill(PlayerBaseBehaviour& base) {
-  return std::ranges::any_of(base.GetAllSkills(),
-                             [](const auto& skill) { return skill && skill->SkillData->Level > 1; });
+/// Only the skills that the player releases count, not the passive ones.
+bool HasUpgradedSkill(const BattleSceneBehaviour* battle) {
+  if (!battle || !battle->PlayerBaseBehaviour) return false;
+  return std::ranges::any_of(battle->PlayerBaseBehaviour->GetAllSkills(), [](const auto& skill) {
+    return dynamic_cast<const PlayerTriggerSkill*>(skill.get()) && skill->SkillData->Level > 1;
+  });
 }
 
 }  // namespace
 
 bool GuideCondition::CheckMeetCondition(const JsonClass::Guide&) const {
   const Player& player = *Player::Instance();
-  const BattleSceneBehaviour& battle = *BattleSceneBehaviour::Instance();
-  const auto turret = player.CurretPlayerBase->GetTurretBySid(Prama1);
+  const BattleSceneBehaviour* battle = BattleSceneBehaviour::Instance();
+  const auto turret = player.CurretPlayerBase ? player.CurretPlayerBase->GetTurretBySid(Prama1) : nullptr;
   const auto star = SampleFactory::StarSampleFactory.Get(Prama1);
   using enum TriggerType;
   // clang-format off
   switch (Type) {
-    case BattleTime:             return battle.InitMonsterTime >= static_cast<float>(Prama1);
+    case BattleTime:             return battle && battle->InitMonsterTime >= static_cast<float>(Prama1);
     case TurretLevel:            return turret && turret->Level >= Prama2;
     case TurretStar:             return star && star->IsUnlocked();
     case TurretUnlocked:         return turret != nullptr;
     case SkillEquiped:           return player.CurSkillDic.begin() != player.CurSkillDic.end();
     case Coin:                   return player.Coin() >= ToZVInt(Prama1);
-    case SkillUsed:              return battle.SupportSkill && battle.SupportSkill->SkillData->Sid == Prama1;
-    case CurrentChapterFinished: return battle.CurPVEData && battle.CurPVEData->Chapter()->IsFinished();
+    case SkillUsed:              return battle && battle->SupportSkill && battle->SupportSkill->SkillData->Sid == Prama1;
+    case CurrentChapterFinished: return battle && battle->CurPVEData && battle->CurPVEData->Chapter()->IsFinished();
     case SkillCanStarUp:         return player.FindSkillCanStarUp() != nullptr;
     case CurrentView:            return IsCurrentView(Prama1);
     case SkillReady:             return ZV::IsSkillReady(Prama1);
-    case SkillUpgraded:          return HasUpgradedSkill(*battle.PlayerBaseBehaviour);
+    case SkillUpgraded:          return HasUpgradedSkill(battle);
     case BoxGetButtonShow:       return ShowsGetButton();
     case TalentPoint:            return player.TalentPoint >= Prama1;
     case HeroCanUp:              return GeneralManager::GetManager<HeroManager>()->CheckCanStarUp();

@@ -4,10 +4,14 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "game/battle/scene/skills/player_trigger_skill.h"
+#include "game/battle/scene/skills/trigger_skills.h"
+#include "game/battle/units/main_turret_behaviour.h"
 #include "game/config/table_check.h"
 #include "game/core/messenger.h"
 #include "game/core/setting.h"
 #include "game/tutorial/guide_behaviour.h"
+#include "game/tutorial/guide_condition.h"
 #include "game/tutorial/overlay/guide_mask.h"
 #include "game/tutorial/steps/trigger_group.h"
 #include "game/ui/framework/ui_manager.h"
@@ -269,6 +273,24 @@ TEST(TutorialCondition, TheLevelIsComparedFromTheTablesSideAndMayBeMissing) {
   EXPECT_FALSE(Holds(CheckPVELevel, "3", 2));
   battle.CurPVEData = nullptr;
   EXPECT_FALSE(Holds(CheckPVELevel, "4", 1));
+}
+
+TEST(TutorialCondition, TheOlderStartConditionCountsOnlyUpgradedSkillsThatThePlayerReleases) {
+  const GuideCondition upgraded{TriggerType::SkillUpgraded};
+  const JsonClass::Guide guide;
+  EXPECT_FALSE(upgraded.CheckMeetCondition(guide)) << "No battle";
+
+  support::StartEmptyBattle();
+  const auto atLevel2 = [](std::shared_ptr<BattleSkill> skill) {
+    skill->SkillData = std::make_shared<JsonClass::Skill>();
+    skill->SkillData->Level = 2;
+    return skill;
+  };
+  MainTurretBehaviour::MainTurretSkills.Set(SkillSubType::Defend, atLevel2(std::make_shared<LifePerTriggerSkill>()));
+  EXPECT_FALSE(upgraded.CheckMeetCondition(guide));
+  MainTurretBehaviour::MainTurretSkills.Set(SkillSubType::Attack, atLevel2(std::make_shared<PlayerTriggerSkill>()));
+  EXPECT_TRUE(upgraded.CheckMeetCondition(guide));
+  for (const auto slot : {SkillSubType::Defend, SkillSubType::Attack}) MainTurretBehaviour::MainTurretSkills.Remove(slot);
 }
 
 }  // namespace
