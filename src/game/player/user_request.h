@@ -2,16 +2,11 @@
 #pragma once
 
 #include <string>
-
-#include "engine/platform/digest.h"
-#include "game/app/online/http_client.h"
-#include "game/player/player.h"
+#include <string_view>
 
 namespace game {
 
 /// Further parameters follow with "&".
-inline std::string UserRequest(std::string_view endpoint) {
-  return Format("{0}/{1}?UserID={2}", HttpClient::ServerURL, endpoint, PercentEncode(Player::Instance()->UserID));
-}
+std::string UserRequest(std::string_view endpoint);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/platform/digest.h"
 #include "game/app/online/http_client.h"
 #include "game/app/online/server_reply.h"
 #include "game/config/progress/award_pop_ups.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/app/online/champ_player.h"
 #include "game/app/online/mail.h"
 #include "game/core/mono_singleton.h"
+#include "game/player/champ_player.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/app/online/champ_player.h"
 #include "game/core/zv_int.h"
+#include "game/player/champ_player.h"
 #include "game/player/save/diamond_record.h"
 
 namespace game {

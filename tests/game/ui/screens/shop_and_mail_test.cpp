@@ -8,6 +8,7 @@
 #include "game/core/text/localization.h"
 #include "game/core/tool_kit.h"
 #include "game/player/awards/award_base.h"
+#include "game/player/player.h"
 #include "game/player/services/store_manager.h"
 #include "game/player/user_request.h"
 #include "game/ui/screens/home/championship.h"

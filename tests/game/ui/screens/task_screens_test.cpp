@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/app/online/server_exchange_manager.h"
 #include "game/config/records.h"
+#include "game/core/text/localization.h"
 #include "game/core/tool_kit.h"
 #include "game/player/player.h"
 #include "game/player/services/activity_manager.h"
@@ -166,6 +167,23 @@ TEST_F(TaskScreens, EventDaysFollowTheServersClock) {
   SetEventDay(12);
   Reopen<NewYearActivityControl>();
   EXPECT_EQ(page.SignDayList.SelectedIndex(), 6);
+}
+
+TEST_F(TaskScreens, EventAwardsReadNameAndCountAsOneWordInEachLanguage) {
+  struct Case {
+    const char* Language;
+    const char* DayAward;
+    const char* Offer;
+  };
+  for (const Case& language : {Case{"CN", "天赋点X60", "圣骑士X5"}, Case{"EN", "Talent PointsX60", "PaladinX5"},
+                               Case{"VN", "Điểm thiên phúX60", "Hiệp Sĩ ThánhX5"}}) {
+    SCOPED_TRACE(language.Language);
+    ASSERT_TRUE(Localization::SetLanguage(language.Language));
+    SetEventDay(3);
+    Reopen<NewYearActivityControl>().TabList.SelectItem(1);
+    EXPECT_EQ(EventPage<NewYearSignControl>(0).AwardList.GetItem(0)->CountProperty.GetValue(), language.DayAward);
+    EXPECT_EQ(EventPage<NewYearExchangeControl>(1).ExchangeList.GetItem(1)->AwardNameProperty.GetValue(), language.Offer);
+  }
 }
 
 TEST_F(TaskScreens, AnEventThatLacksSomethingShowsNothing) {

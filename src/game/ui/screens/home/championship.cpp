@@ -1,8 +1,10 @@
 #include "game/ui/screens/home/championship.h"
 
+#include "engine/platform/digest.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
+#include "game/app/online/http_client.h"
 #include "game/app/online/server_exchange_manager.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/config/records.h"

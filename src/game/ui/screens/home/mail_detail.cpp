@@ -1,6 +1,8 @@
 #include "game/ui/screens/home/mail_detail.h"
 
+#include "engine/platform/digest.h"
 #include "engine/ui/rect_transform.h"
+#include "game/app/online/http_client.h"
 #include "game/app/online/server_exchange_manager.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"

@@ -2,6 +2,8 @@
 
 #include "engine/platform/digest.h"
 #include "engine/ui/controls/input_field.h"
+#include "game/app/online/http_client.h"
+#include "game/player/player.h"
 #include "game/player/user_request.h"
 #include "game/ui/framework/ui_manager.h"
 

@@ -53,7 +53,7 @@ void EventPageControl::RefreshCommon() {
 std::string NameAndCount(const JsonClass::Awards& award, int count) {
   const bool isCoin = award.ResourceType == AwardType::Coin;
   const std::string amount = isCoin ? ToolKit::ConvertToK(award.GetCoinAndExpAwardCount(count)) : ToText(count);
-  return Localization::Format("Event_AwardCount", Localization::Get(award.Name), amount);
+  return Format("{0}X{1}", Localization::Get(award.Name), amount);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/config/records.h"
 #include "game/core/text/localization.h"
 #include "game/core/tool_kit.h"
+#include "game/player/awards/award_base.h"
 #include "game/player/awards/award_manager.h"
 #include "game/player/player.h"
 #include "game/player/save/saved_time.h"
