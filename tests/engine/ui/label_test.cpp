@@ -30,6 +30,7 @@ TEST(TextLayoutTest, LinesBreakWhereAReaderExpects) {
       {"一二《三》", 30, "一二|《三》"},
       {"一二1000", 35, "一二|1000"},
       {"a\r\n\r\nb", 100, "a||b"},
+      {"3/1\u2060-3/15\u2060\u200B", 100, "3/1-3/15"},
       {"<color=#FF0000>一二</color>三", 30, "一二三"},
       {"<color=x>", 100, "<color=x>"},
       {"一二", 0, "一|二"},

@@ -48,7 +48,7 @@ class LineBreaker {
   void AddUnseen(std::size_t count) { m_Layout.Characters.insert(m_Layout.Characters.end(), count, AtPen()); }
 
   void Add(char32_t code, std::optional<Color> tint) {
-    if (code < U' ' && code != U'\t') {
+    if (TakesNoRoom(code)) {
       AddUnseen(1);
       if (code == U'\n') StartLine(Count(), m_Pen);
       return;
@@ -106,6 +106,11 @@ class LineBreaker {
 };
 
 }  // namespace
+
+bool TakesNoRoom(char32_t code) {
+  return (code < U' ' && code != U'\t') || (code >= U'\u200B' && code <= U'\u200D') || code == U'\u2060' ||
+         code == U'\uFEFF';
+}
 
 TextLayout LayOutText(std::u32string_view text, const TextStyle& style, std::optional<float> wrapWidth) {
   LineBreaker lines(style, wrapWidth);

@@ -32,6 +32,10 @@ struct TextLayout {
   Vector2 Size{0};
 };
 
+/// Line breaks and other control characters, and the format characters that take no room (the zero-width space and
+/// joiners, the word joiner): laid out with no width and no picture, so they need no glyph.
+bool TakesNoRoom(char32_t code);
+
 /// Latin text wraps at blanks and hyphens, Chinese between any two characters but before closing and after opening
 /// punctuation. A word longer than the width is cut.
 TextLayout LayOutText(std::u32string_view text, const TextStyle& style, std::optional<float> wrapWidth);

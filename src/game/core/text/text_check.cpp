@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/ui/text/font.h"
+#include "engine/ui/text/text_layout.h"
 #include "game/core/text/localization.h"
 #include "game/core/text/ui_localize.h"
 
@@ -23,7 +24,7 @@ std::set<int> SlotsOf(const std::string& text) {
 
 std::string CharactersWithoutGlyph(const std::string& text) {
   std::u32string characters = DecodeUtf8(text);
-  std::erase_if(characters, [](char32_t code) { return code == '\n' || Font::Get(false).HasGlyph(code); });
+  std::erase_if(characters, [](char32_t code) { return TakesNoRoom(code) || Font::Get(false).HasGlyph(code); });
   return EncodeUtf8(characters);
 }
 

@@ -1,7 +1,9 @@
 /// The task screens, the sign-in, the new-year event and the function preview, on their real templates.
 #include <gmock/gmock.h>
 
+#include "engine/base/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_layout.h"
 #include "game/app/online/server_exchange_manager.h"
 #include "game/config/records.h"
 #include "game/core/text/localization.h"
@@ -24,6 +26,16 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+
+/// What a label shows of the text, a blank for each blank room.
+std::string Shown(std::string_view text) {
+  std::u32string shown;
+  for (const engine::PlacedCharacter& character :
+       engine::LayOutText(DecodeUtf8(text), {.Size = 10}, std::nullopt).Characters) {
+    if (character.Code || character.Advance > 0) shown += character.Code ? character.Code : U' ';
+  }
+  return EncodeUtf8(shown);
+}
 
 class TaskScreens : public RunningGameTest {
  protected:
@@ -169,20 +181,24 @@ TEST_F(TaskScreens, EventDaysFollowTheServersClock) {
   EXPECT_EQ(page.SignDayList.SelectedIndex(), 6);
 }
 
-TEST_F(TaskScreens, EventAwardsReadNameAndCountAsOneWordInEachLanguage) {
+TEST_F(TaskScreens, EventAwardsAndPeriodReadAsWordsInEachLanguage) {
   struct Case {
     const char* Language;
     const char* DayAward;
     const char* Offer;
+    const char* Period;
   };
-  for (const Case& language : {Case{"CN", "天赋点X60", "圣骑士X5"}, Case{"EN", "Talent PointsX60", "PaladinX5"},
-                               Case{"VN", "Điểm thiên phúX60", "Hiệp Sĩ ThánhX5"}}) {
+  for (const Case& language : {Case{"CN", "天赋点X60", "圣骑士X5", "2027年3月1日-3月15日"},
+                               Case{"EN", "Talent PointsX60", "PaladinX5", "2027/3/1-3/15"},
+                               Case{"VN", "Điểm thiên phúX60", "Hiệp Sĩ ThánhX5", "2027/3/1-3/15"}}) {
     SCOPED_TRACE(language.Language);
     ASSERT_TRUE(Localization::SetLanguage(language.Language));
     SetEventDay(3);
     Reopen<NewYearActivityControl>().TabList.SelectItem(1);
     EXPECT_EQ(EventPage<NewYearSignControl>(0).AwardList.GetItem(0)->CountProperty.GetValue(), language.DayAward);
-    EXPECT_EQ(EventPage<NewYearExchangeControl>(1).ExchangeList.GetItem(1)->AwardNameProperty.GetValue(), language.Offer);
+    EXPECT_EQ(EventPage<NewYearExchangeControl>(1).ExchangeList.GetItem(1)->AwardNameProperty.GetValue(),
+              language.Offer);
+    EXPECT_EQ(Shown(EventPage<NewYearSignControl>(0).OpenDateProperty.GetValue()), language.Period);
   }
 }
 
