@@ -7,7 +7,9 @@
 #include "game/core/common_define.h"
 #include "game/core/tool_kit.h"
 #include "game/player/player.h"
+#include "game/player/player_buff.h"
 #include "game/player/save/zv_save_data.h"
+#include "game/ui/framework/ui_manager.h"
 
 namespace game {
 namespace {
@@ -99,6 +101,12 @@ void NoteDamage(std::string_view problem) {
   SetAside(userId, local && local->ToJson() == chosen ? localText : chosen);
 }
 
+void HoldSavesWhileTheServersCopyIsUnknown(Player& player) {
+  if (!player.IsKnownUser || player.IsLoginAccepted) return;
+  player.IsNeedSaveData = false;
+  UIManager::Instance()->PopWarningView("NetworkError");
+}
+
 bool LimitNumbers(ZV::ZVSaveData& save) {
   Limiter limit;
   limit.Number(save.Coin);
@@ -106,6 +114,7 @@ bool LimitNumbers(ZV::ZVSaveData& save) {
   for (auto& mission : save.MissionList) {
     limit.Within(mission.MissionState, 0, static_cast<int>(MissionFinishType::GotADAward));
   }
+  for (auto& boost : save.AdsList) limit.Within(boost.TotalTime, 0, PlayerBuff::MaxTime);
   LimitLevels(save, limit);
   LimitStamps(save, limit);
   return limit.Changed;
