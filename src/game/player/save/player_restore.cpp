@@ -48,8 +48,6 @@ constexpr int kSidsInMainTurretStarChain = 1000;
 
 bool IsBeforeToday(DateTime time) { return time.Date() < DateTime::Now().Date(); }
 
-bool HasLevel(const ZVSaveData& save) { return SampleFactory::PVESampleFactory.Get(save.PVESid) != nullptr; }
-
 /// All progress rests on the level, and one that cannot be read is mended to the first, which the next upload would put
 /// in place of the server's copy. So that copy is taken when its level can be read, and the local text is set aside.
 void KeepTheServersProgress(Player& player) {

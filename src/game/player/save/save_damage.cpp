@@ -4,6 +4,7 @@
 
 #include "game/app/online/login_manager.h"
 #include "game/config/record_enums.h"
+#include "game/config/records.h"
 #include "game/core/common_define.h"
 #include "game/core/tool_kit.h"
 #include "game/player/player.h"
@@ -13,6 +14,8 @@
 
 namespace game {
 namespace {
+
+constexpr int kHighestLevel = 10'000'000;
 
 class Limiter {
  public:
@@ -35,7 +38,6 @@ class Limiter {
   }
 
  private:
-  static constexpr int kHighestLevel = 10'000'000;
   static constexpr int kMostDigits = 100'000'000;
   /// The end of the year 9999.
   static constexpr std::int64_t kLatestSecond = 253'402'300'799;
@@ -99,6 +101,10 @@ void NoteDamage(std::string_view problem) {
   const std::string localText = ToolKit::GetString(userId);
   const auto local = localText.empty() ? std::nullopt : ZV::ZVSaveData::Parse(localText);
   SetAside(userId, local && local->ToJson() == chosen ? localText : chosen);
+}
+
+bool HasLevel(const ZV::ZVSaveData& save) {
+  return save.PVESid <= kHighestLevel && SampleFactory::PVESampleFactory.Get(save.PVESid) != nullptr;
 }
 
 void HoldSavesWhileTheServersCopyIsUnknown(Player& player) {
