@@ -1,4 +1,5 @@
-/// The whole game keeps its save when it is killed, and when its data folder is full or read-only.
+/// The whole game keeps its save when it is killed, when its data folder is full or read-only, and when its save has lost
+/// its level.
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -7,10 +8,14 @@
 #include <atomic>
 #include <csignal>
 
+#include "engine/platform/preferences.h"
 #include "engine/scene/loop.h"
+#include "game/app/online/http_client.h"
 #include "game/core/text/localization.h"
 #include "game/faults/faults.h"
 #include "game/player/player.h"
+#include "game/player/save/zv_save_data.h"
+#include "game/player/services/pve_manager.h"
 #include "game/ui/framework/warning.h"
 #include "support/booted_game.h"
 
@@ -170,6 +175,31 @@ TEST_F(StorageFaults, ADiskThatFillsDuringPlayIsToldOfAndSavingGoesOnWhenThereIs
     SetDiskFull(false);
   }));
   ExpectSave(2);
+}
+
+TEST_F(StorageFaults, ALocalSaveThatLostItsLevelGivesWayToTheServersCopy) {
+  constexpr int kLevel = 25;
+  ASSERT_TRUE(InBattle([] {
+    GeneralManager::GetManager<PVEManager>()->SetCurretPVE(kLevel);
+    SaveAgain(true);
+    HttpClient::Instance()->Finish();
+  }));
+  std::string user;
+  std::string damaged;
+  {
+    Preferences store;
+    store.Open(m_Folder / "prefs.sqlite");
+    user = store.GetString("key_open_id");
+    ZV::ZVSaveData save = ZV::ZVSaveData::Parse(store.GetString(user)).value();
+    save.PVESid = 0;
+    damaged = save.ToJson();
+    store.SetString(user, damaged);
+  }
+
+  EXPECT_TRUE(InBattle([&] {
+    EXPECT_EQ(GeneralManager::GetManager<PVEManager>()->PVESid, kLevel);
+    EXPECT_EQ(Preferences::Instance().GetString(user + ".damaged.1"), damaged);
+  }));
 }
 
 }  // namespace

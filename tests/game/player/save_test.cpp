@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <regex>
+
 #include "engine/platform/preferences.h"
 #include "game/app/online/login_manager.h"
 #include "game/config/common_manager.h"
@@ -144,6 +146,24 @@ TEST_F(Save, ABoostThatRanOutWhileTheGameWasClosedEndsAtTheStart) {
   InRun([] {
     WallClock::Move(3 * kHour);
     EXPECT_EQ(Start().AtkAddPercent, 1);
+  });
+}
+
+TEST_F(Save, ARestoredBoostHoldsNoMoreThanAnyBoostCan) {
+  PlayToMidGame();
+  InRun([] {
+    ZVSaveData save = Original();
+    for (auto& boost : save.AdsList) boost.TotalTime = std::numeric_limits<int>::max();
+    Put(save);
+    Start().RefreshPlayerBuffDic();
+    ASSERT_EQ(Me().PlayerBuffDic.size(), 2u);
+    for (const auto& [type, boost] : Me().PlayerBuffDic) EXPECT_EQ(boost->TotalTime, PlayerBuff::MaxTime);
+    EXPECT_EQ(ToolKit::GetString(kSideKey), save.ToJson());
+
+    WallClock::Move((PlayerBuff::MaxTime + 1) * DateTime::kMillisecondsPerSecond);
+    Me().RefreshPlayerBuffDic();
+    EXPECT_TRUE(Me().PlayerBuffDic.empty());
+    EXPECT_EQ(Me().AtkAddPercent, 1);
   });
 }
 
@@ -339,6 +359,49 @@ TEST_F(Save, ADamagedRecordIsMendedAndItsTextSetAside) {
     EXPECT_EQ(Me().PlayerBuffDic.size(), 2u);
     EXPECT_TRUE(Me().ISNeedShowSignView);
   });
+}
+
+TEST_F(Save, ALevelThatCannotBeReadIsTakenFromTheServersCopy) {
+  PlayToMidGame();
+  constexpr int kServersLevel = 25;
+  const struct {
+    bool IsKeyMissing;  ///< Else PVESid is 0.
+    bool IsLoginAccepted;
+    int ServersLevel;  ///< 0 for no copy on the server.
+    int Level;
+    bool Saves;
+  } cases[] = {{false, true, kServersLevel, kServersLevel, true},
+               {true, true, kServersLevel, kServersLevel, true},
+               {false, true, 0, 1, true},
+               {false, false, 0, 1, false}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(Format("PVESid missing: {0}, login accepted: {1}, server's level: {2}", test.IsKeyMissing,
+                        test.IsLoginAccepted, test.ServersLevel));
+    InRun([&] {
+      ZVSaveData local = Original();
+      local.PVESid = 0;
+      const std::string text = test.IsKeyMissing
+                                   ? std::regex_replace(local.ToJson(), std::regex(R"("PVESid":0,)"), "")
+                                   : local.ToJson();
+      ToolKit::DeleteKey(kSideKey);
+      ToolKit::SetString(kUser, text);
+      if (test.ServersLevel) {
+        ServerCopy() = Original();
+        ServerCopy().PVESid = test.ServersLevel;
+        ServerCopy().OfflineTimeStamp -= 100;
+      }
+      Me().IsKnownUser = true;
+      Me().IsLoginAccepted = test.IsLoginAccepted;
+
+      Start().SavePlayerData(false);
+      EXPECT_EQ(Levels().PVESid, test.Level);
+      EXPECT_EQ(ToolKit::GetString(kSideKey), text);
+      EXPECT_EQ(Stored() != text, test.Saves) << "without a word from the server, its copy may be the real save";
+      if (test.Saves) {
+        EXPECT_EQ(StoredSave().PVESid, test.Level);
+      }
+    });
+  }
 }
 
 /// The record with every number replaced, but for its Sids when those are to stay.

@@ -48,6 +48,19 @@ constexpr int kSidsInMainTurretStarChain = 1000;
 
 bool IsBeforeToday(DateTime time) { return time.Date() < DateTime::Now().Date(); }
 
+/// All progress rests on the level, and one that cannot be read is mended to the first, which the next upload would put
+/// in place of the server's copy. So that copy is taken when its level can be read, and the local text is set aside.
+void KeepTheServersProgress(Player& player) {
+  LoginManager& login = *GeneralManager::GetManager<LoginManager>();
+  ZVSaveData& chosen = login.CacheSaveData();
+  const ZVSaveData& server = login.ServerSaveData();
+  if (chosen.UserID.empty() || HasLevel(chosen)) return;
+  if (server.UserID.empty() || !HasLevel(server)) return HoldSavesWhileTheServersCopyIsUnknown(player);
+  Log::Warning("The save has no level {0}, so the server's copy is taken", chosen.PVESid);
+  SetAside(player.UserID, ToolKit::GetString(player.UserID));
+  chosen = server;
+}
+
 /// A generated star is saved under the Sid of the row that it was made from, and is made again from that row.
 std::shared_ptr<Star> RaisedTo(std::shared_ptr<Star> star, int starLevel) {
   if (!star || star->StarLevel >= starLevel) return star;
@@ -241,6 +254,7 @@ void InitAccountFromSaveData(Player& player, const ZVSaveData& save) {
 }  // namespace
 
 bool Player::InitPlayerFromSaveData() {
+  KeepTheServersProgress(*this);
   ZVSaveData save = GeneralManager::GetManager<LoginManager>()->CacheSaveData();
   if (save.UserID.empty()) {
     ISNeedShowSignView = true;
@@ -318,7 +332,7 @@ void Player::InitResFromSaveData(const ZVSaveData& save) {
   AssignCoin(save.Coin);
   AssignDiamond(save.Diamond);
   LastLevelTime = save.LastLevelTime;
-  const bool levelExists = SampleFactory::PVESampleFactory.Get(save.PVESid) != nullptr;
+  const bool levelExists = HasLevel(save);
   if (!levelExists) NoteDamage(Format("there is no level {0}", save.PVESid));
   GeneralManager::GetManager<PVEManager>()->SetCurretPVE(levelExists ? save.PVESid : Setting::Instance()->StartPveSid);
   CurretPlayerBase->SetLevel(save.PlayerBaseLevel);

@@ -48,11 +48,7 @@ void SetUpNewPlayer(Player& player) {
   levels.SetCurretPVE(levels.PVESid);
   player.CurretPlayerBase->InitTestPlayerTurrets();
 
-  // The server may hold this user's real save, which a new player's would replace.
-  if (player.IsKnownUser && !player.IsLoginAccepted) {
-    player.IsNeedSaveData = false;
-    UIManager::Instance()->PopWarningView("NetworkError");
-  }
+  HoldSavesWhileTheServersCopyIsUnknown(player);
 }
 
 /// The frontier has moved past the boss by now, so its award would never be offered again.

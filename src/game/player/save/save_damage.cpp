@@ -4,13 +4,18 @@
 
 #include "game/app/online/login_manager.h"
 #include "game/config/record_enums.h"
+#include "game/config/records.h"
 #include "game/core/common_define.h"
 #include "game/core/tool_kit.h"
 #include "game/player/player.h"
+#include "game/player/player_buff.h"
 #include "game/player/save/zv_save_data.h"
+#include "game/ui/framework/ui_manager.h"
 
 namespace game {
 namespace {
+
+constexpr int kHighestLevel = 10'000'000;
 
 class Limiter {
  public:
@@ -33,7 +38,6 @@ class Limiter {
   }
 
  private:
-  static constexpr int kHighestLevel = 10'000'000;
   static constexpr int kMostDigits = 100'000'000;
   /// The end of the year 9999.
   static constexpr std::int64_t kLatestSecond = 253'402'300'799;
@@ -99,6 +103,16 @@ void NoteDamage(std::string_view problem) {
   SetAside(userId, local && local->ToJson() == chosen ? localText : chosen);
 }
 
+bool HasLevel(const ZV::ZVSaveData& save) {
+  return save.PVESid <= kHighestLevel && SampleFactory::PVESampleFactory.Get(save.PVESid) != nullptr;
+}
+
+void HoldSavesWhileTheServersCopyIsUnknown(Player& player) {
+  if (!player.IsKnownUser || player.IsLoginAccepted) return;
+  player.IsNeedSaveData = false;
+  UIManager::Instance()->PopWarningView("NetworkError");
+}
+
 bool LimitNumbers(ZV::ZVSaveData& save) {
   Limiter limit;
   limit.Number(save.Coin);
@@ -106,6 +120,7 @@ bool LimitNumbers(ZV::ZVSaveData& save) {
   for (auto& mission : save.MissionList) {
     limit.Within(mission.MissionState, 0, static_cast<int>(MissionFinishType::GotADAward));
   }
+  for (auto& boost : save.AdsList) limit.Within(boost.TotalTime, 0, PlayerBuff::MaxTime);
   LimitLevels(save, limit);
   LimitStamps(save, limit);
   return limit.Changed;

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Player;
+
 namespace ZV {
 struct ZVSaveData;
 }
@@ -15,6 +17,14 @@ void SetAside(const std::string& userId, const std::string& text);
 
 /// Logs what is wrong with the save chosen for this run, and sets its text aside before the mended one replaces it.
 void NoteDamage(std::string_view problem);
+
+/// Whether the save names a level. Levels past the table are made when they are first asked for, so a Sid that no game
+/// reaches is not asked.
+bool HasLevel(const ZV::ZVSaveData& save);
+
+/// When the login failed, the server may hold this user's real save, which a worse one would replace: the run then neither
+/// saves nor uploads.
+void HoldSavesWhileTheServersCopyIsUnknown(Player& player);
 
 /// Brings levels, stamps and big numbers that no game reaches into the range in which the formulas are safe. Answers
 /// whether there were any.
