@@ -6,11 +6,14 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
+#include <random>
 
 #include "engine/scene/loop.h"
 #include "game/core/text/localization.h"
 #include "game/faults/faults.h"
 #include "game/player/player.h"
+#include "game/player/services/pve_manager.h"
 #include "game/ui/framework/warning.h"
 #include "support/booted_game.h"
 
@@ -170,6 +173,63 @@ TEST_F(StorageFaults, ADiskThatFillsDuringPlayIsToldOfAndSavingGoesOnWhenThereIs
     SetDiskFull(false);
   }));
   ExpectSave(2);
+}
+
+/// Who plays, as a start of the game shows it.
+struct Account {
+  char UserId[32];
+  int Level;
+  int Errors;
+  char Log[4096];
+};
+
+TEST_F(StorageFaults, ADamagedStoreResumesTheAccountFromItsBackupAndNothingReadableBeginsANewOne) {
+  Account& seen = faults::SharedWithChildren<Account>();
+  const auto start = [&](int level = 0) {
+    seen = {};
+    EXPECT_TRUE(RunsInChild([&] {
+      const Log::Capture log;
+      {
+        const support::BootedGame game(m_Folder.Path());
+        PVEManager& levels = *GeneralManager::GetManager<PVEManager>();
+        if (level) levels.SetCurretPVE(level);
+        std::snprintf(seen.UserId, sizeof seen.UserId, "%s", Player::Instance()->UserID.c_str());
+        seen.Level = levels.PVESid;
+        Loop::Quit();
+      }
+      seen.Errors = log.Errors;
+      std::snprintf(seen.Log, sizeof seen.Log, "%s", log.Text.c_str());
+    }));
+    return seen;
+  };
+  std::mt19937 chance(3);
+  const auto spoil = [&](const char* name) {
+    const fs::path file = m_Folder / name;
+    std::string rubbish(fs::file_size(file), '\0');
+    for (char& byte : rubbish) byte = static_cast<char>(chance());
+    std::ofstream(file, std::ios::binary) << rubbish;
+    return rubbish;
+  };
+
+  const Account player = start(6);
+  ASSERT_EQ(player.Level, 6);
+  const std::string damaged = spoil("prefs.sqlite");
+  Account next = start();
+  EXPECT_STREQ(next.UserId, player.UserId);
+  EXPECT_EQ(next.Level, 6);
+  EXPECT_EQ(next.Errors, 0) << next.Log;
+  std::ifstream kept(m_Folder / "prefs.sqlite.unreadable-1", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+
+  spoil("prefs.sqlite");
+  spoil("prefs.sqlite.backup");
+  next = start();
+  EXPECT_STRNE(next.UserId, player.UserId);
+  EXPECT_STRNE(next.UserId, "");
+  EXPECT_EQ(next.Level, 1);
+  EXPECT_EQ(next.Errors, 1) << next.Log;
+  EXPECT_THAT(std::string(next.Log),
+              AllOf(HasSubstr("prefs.sqlite.unreadable-2"), HasSubstr("prefs.sqlite.backup.unreadable-1")));
 }
 
 }  // namespace
