@@ -1,10 +1,14 @@
 /// The preference store on SQLite.
 #include "engine/platform/preferences.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
@@ -17,9 +21,14 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+/// No store is shorter than its header, and SQLite would take a shorter file for an empty store.
+constexpr std::uintmax_t kHeaderBytes = 100;
+
 struct DatabaseError : std::runtime_error {
   explicit DatabaseError(sqlite3* database)
       : std::runtime_error(sqlite3_errmsg(database)), Code(sqlite3_errcode(database)) {}
+  DatabaseError(const std::string& damage, int code) : std::runtime_error(damage), Code(code) {}
 
   /// A full or read-only disk comes as one of several other codes, and says nothing against the file's contents.
   bool BlamesTheFile() const { return Code == SQLITE_NOTADB || Code == SQLITE_CORRUPT || Code == SQLITE_ERROR; }
@@ -71,6 +80,86 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
   return aside;
 }
 
+std::filesystem::path BackupOf(const std::filesystem::path& file) { return file.string() + ".backup"; }
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Connection Connect(const std::string& name, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+  sqlite3* database = nullptr;
+  const int status = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+  Connection connection(database, sqlite3_close);
+  if (status != SQLITE_OK) throw DatabaseError(database);
+  return connection;
+}
+
+/// A file shorter than a header counts as damaged, so that an emptied store is not taken for a new one.
+Connection ConnectExisting(const std::filesystem::path& file, int flags) {
+  if (const std::uintmax_t size = std::filesystem::file_size(file); size < kHeaderBytes) {
+    throw DatabaseError(fmt::format("it is cut to {} bytes", size), SQLITE_NOTADB);
+  }
+  return Connect(file, flags);
+}
+
+/// Reading the rows alone would miss a damaged page of the index.
+void CheckEveryPage(sqlite3* database) {
+  const std::vector<Row> verdict = Run(database, "PRAGMA quick_check");
+  if (verdict.size() != 1 || verdict[0][0] != "ok") {
+    throw DatabaseError(verdict.empty() ? "it fails its check" : verdict[0][0], SQLITE_CORRUPT);
+  }
+}
+
+/// A copy is written without syncing, which spares a sync for each of SQLite's steps, and then synced here once.
+void SyncToDisk(const std::string& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int status = descriptor < 0 ? -1 : fsync(descriptor);
+  const int error = errno;
+  if (descriptor >= 0) close(descriptor);
+  if (status != 0)
+    throw DatabaseError(fmt::format("{} cannot be synced: {}", file, std::strerror(error)), SQLITE_IOERR);
+}
+
+/// Writes a copy of the database under a name of its own, and moves it to the file only once it is whole, checked and
+/// on the disk. A process that dies meanwhile leaves the file as it was.
+void CopyInto(sqlite3* source, const std::filesystem::path& file) {
+  const std::string unfinished = file.string() + ".new";
+  const auto removeUnfinished = [&] {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(unfinished + suffix);
+  };
+  removeUnfinished();
+  try {
+    const Connection copy = Connect(unfinished);
+    sqlite3* database = copy.get();
+    Run(database, "PRAGMA journal_mode = OFF");
+    Run(database, "PRAGMA synchronous = OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(database, "main", source, "main");
+    if (!backup) throw DatabaseError(database);
+    const int copied = sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK) throw DatabaseError(database);
+    if (copied != SQLITE_DONE) throw DatabaseError(sqlite3_errstr(copied), copied);
+    // The copy came in the write-ahead log mode of the source, which a file on its own does without.
+    Run(database, "PRAGMA journal_mode = DELETE");
+    CheckEveryPage(database);
+  } catch (...) {
+    removeUnfinished();
+    throw;
+  }
+  SyncToDisk(unfinished);
+  std::filesystem::rename(unfinished, file);
+}
+
+/// Puts a copy of the backup in the file's place. Throws when the backup cannot be read.
+void Restore(const std::filesystem::path& backup, const std::filesystem::path& file) {
+  const Connection database = ConnectExisting(backup, SQLITE_OPEN_READONLY);
+  Run(database.get(), "SELECT key, value FROM prefs");
+  CopyInto(database.get(), file);
+}
+
+void CreateEmpty(const std::filesystem::path& file) {
+  const Connection empty = Connect(":memory:");
+  Run(empty.get(), kCreateTable);
+  CopyInto(empty.get(), file);
+}
+
 template <class Number>
 Number ParseOr(const std::string& text, Number fallback) {
   Number value;
@@ -88,28 +177,57 @@ Preferences& Preferences::Instance() {
 
 std::optional<std::filesystem::path> Preferences::Open(const std::filesystem::path& file) {
   try {
-    Load(file);
-    return std::nullopt;
+    m_File = file;
+    return OpenOrRecover(file);
   } catch (const DatabaseError& error) {
-    if (!error.BlamesTheFile()) throw Unwritable(file, error.what());
-    const std::filesystem::path aside = SetAside(file);
-    Log::Error("The preference store is unreadable ({}); it is kept as {}", error.what(), aside.string());
-    Load(file);
-    return aside;
+    throw Unwritable(file, error.what());
   }
 }
 
+/// A readable file always wins over its backup. A loss is told in one line.
+std::optional<std::filesystem::path> Preferences::OpenOrRecover(const std::filesystem::path& file) {
+  std::optional<std::filesystem::path> aside;
+  std::string loss;
+  if (std::filesystem::exists(file)) {
+    try {
+      Load(file);
+      return std::nullopt;
+    } catch (const DatabaseError& error) {
+      if (!error.BlamesTheFile()) throw;
+      aside = SetAside(file);
+      loss = fmt::format("The preference store is unreadable ({}); it is kept as {}", error.what(), aside->string());
+    }
+  }
+
+  const std::filesystem::path backup = BackupOf(file);
+  if (std::filesystem::exists(backup)) {
+    if (loss.empty()) loss = "The preference store is missing";
+    try {
+      Restore(backup, file);
+      Load(file);
+      m_IsBackedUp = true;
+      Log::Warning("{}, and its backup {} takes its place", loss, backup.string());
+      return aside;
+    } catch (const DatabaseError& error) {
+      if (!error.BlamesTheFile()) throw;
+      loss += fmt::format("; its backup is unreadable ({}) and kept as {}", error.what(), SetAside(backup).string());
+    }
+  }
+  CreateEmpty(file);
+  Load(file);
+  if (!loss.empty()) Log::Error("{}; a new one begins", loss);
+  return aside;
+}
+
 void Preferences::Load(const std::filesystem::path& file) {
-  sqlite3* database = nullptr;
-  const int status = sqlite3_open(file.c_str(), &database);
-  Connection connection(database, sqlite3_close);
-  if (status != SQLITE_OK) throw DatabaseError(database);
+  Connection connection = ConnectExisting(file, SQLITE_OPEN_READWRITE);
+  sqlite3* database = connection.get();
   if (sqlite3_db_readonly(database, "main") == 1) throw Unwritable(file, "no permission");
   sqlite3_busy_timeout(database, kBusyTimeoutMs);
 
   // Until the file has proved readable, not even closing it may write to it.
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  Run(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  Run(database, kCreateTable);
   const std::vector<Row> rows = Run(database, "SELECT key, value FROM prefs");
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -121,6 +239,7 @@ void Preferences::Load(const std::filesystem::path& file) {
   m_Unwritten.clear();
   for (const Row& row : rows) m_Values[row[0]] = row[1];
   m_Database = std::move(connection);
+  m_IsBackedUp = false;
 }
 
 bool Preferences::HasKey(const std::string& key) const { return m_Values.contains(key); }
@@ -137,6 +256,7 @@ float Preferences::GetFloat(const std::string& key, float fallback) const { retu
 void Preferences::SetString(const std::string& key, const std::string& value) {
   m_Values[key] = value;
   m_Unwritten.insert(key);
+  m_IsBackedUp = false;
   WriteChanges();
 }
 
@@ -147,6 +267,7 @@ void Preferences::SetFloat(const std::string& key, float value) { SetString(key,
 void Preferences::DeleteKey(const std::string& key) {
   m_Values.erase(key);
   m_Unwritten.insert(key);
+  m_IsBackedUp = false;
   WriteChanges();
 }
 
@@ -155,6 +276,19 @@ void Preferences::Flush() {
   if (!m_Database) return;
   if (sqlite3_wal_checkpoint_v2(m_Database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
     Log::Error("The preference store could not be flushed: {}", sqlite3_errmsg(m_Database.get()));
+  }
+  BackUp();
+}
+
+/// A copy taken at a flush, when the store holds what it should. A process that dies while it is written, or a store
+/// that fails the copy's check, leaves the last backup as it was.
+void Preferences::BackUp() {
+  if (m_IsBackedUp) return;
+  try {
+    CopyInto(m_Database.get(), BackupOf(m_File));
+    m_IsBackedUp = true;
+  } catch (const std::runtime_error& error) {
+    Log::Error("The preference store could not be backed up: {}", error.what());
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
+#include <random>
 
 #include "engine/platform/preferences.h"
 #include "engine/scene/loop.h"
@@ -200,6 +202,63 @@ TEST_F(StorageFaults, ALocalSaveThatLostItsLevelGivesWayToTheServersCopy) {
     EXPECT_EQ(GeneralManager::GetManager<PVEManager>()->PVESid, kLevel);
     EXPECT_EQ(Preferences::Instance().GetString(user + ".damaged.1"), damaged);
   }));
+}
+
+/// Who plays, as a start of the game shows it.
+struct Account {
+  char UserId[32];
+  int Level;
+  int Errors;
+  char Log[4096];
+};
+
+TEST_F(StorageFaults, ADamagedStoreResumesTheAccountFromItsBackupAndNothingReadableBeginsANewOne) {
+  Account& seen = faults::SharedWithChildren<Account>();
+  const auto start = [&](int level = 0) {
+    seen = {};
+    EXPECT_TRUE(RunsInChild([&] {
+      const Log::Capture log;
+      {
+        const support::BootedGame game(m_Folder.Path());
+        PVEManager& levels = *GeneralManager::GetManager<PVEManager>();
+        if (level) levels.SetCurretPVE(level);
+        std::snprintf(seen.UserId, sizeof seen.UserId, "%s", Player::Instance()->UserID.c_str());
+        seen.Level = levels.PVESid;
+        Loop::Quit();
+      }
+      seen.Errors = log.Errors;
+      std::snprintf(seen.Log, sizeof seen.Log, "%s", log.Text.c_str());
+    }));
+    return seen;
+  };
+  std::mt19937 chance(3);
+  const auto spoil = [&](const char* name) {
+    const fs::path file = m_Folder / name;
+    std::string rubbish(fs::file_size(file), '\0');
+    for (char& byte : rubbish) byte = static_cast<char>(chance());
+    std::ofstream(file, std::ios::binary) << rubbish;
+    return rubbish;
+  };
+
+  const Account player = start(6);
+  ASSERT_EQ(player.Level, 6);
+  const std::string damaged = spoil("prefs.sqlite");
+  Account next = start();
+  EXPECT_STREQ(next.UserId, player.UserId);
+  EXPECT_EQ(next.Level, 6);
+  EXPECT_EQ(next.Errors, 0) << next.Log;
+  std::ifstream kept(m_Folder / "prefs.sqlite.unreadable-1", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+
+  spoil("prefs.sqlite");
+  spoil("prefs.sqlite.backup");
+  next = start();
+  EXPECT_STRNE(next.UserId, player.UserId);
+  EXPECT_STRNE(next.UserId, "");
+  EXPECT_EQ(next.Level, 1);
+  EXPECT_EQ(next.Errors, 1) << next.Log;
+  EXPECT_THAT(std::string(next.Log),
+              AllOf(HasSubstr("prefs.sqlite.unreadable-2"), HasSubstr("prefs.sqlite.backup.unreadable-1")));
 }
 
 }  // namespace
