@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "server/endpoints.h"
+#include "server/numbers.h"
 #include "server/scrambler.h"
 
 namespace server {
@@ -92,6 +93,7 @@ class LocalServer::Service {
  private:
   void Serve(const Endpoint& endpoint, const httplib::Request& request, httplib::Response& response);
   Json Answer(const Endpoint& endpoint, const httplib::Request& request);
+  Json AnswerOnce(const Endpoint& endpoint, const httplib::Request& request);
 
   const Options m_Options;
   const Content m_Content;
@@ -144,6 +146,16 @@ void LocalServer::Service::Serve(const Endpoint& endpoint, const httplib::Reques
 
 Json LocalServer::Service::Answer(const Endpoint& endpoint, const httplib::Request& request) {
   const std::lock_guard lock(m_StoreLock);
+  try {
+    return AnswerOnce(endpoint, request);
+  } catch (const Store::Damage& damage) {
+    // The game goes on with its own save, which its next upload brings back.
+    m_Store.SetAside(damage);
+    return AnswerOnce(endpoint, request);
+  }
+}
+
+Json LocalServer::Service::AnswerOnce(const Endpoint& endpoint, const httplib::Request& request) {
   Call call(request.params, m_Content, m_Tables, m_Store, m_Options.Now(), Url);
   if (endpoint.Shape == Form::PostedTexts) {
     call.Body = Unscramble(httplib::detail::decode_url(request.body, false), m_Options.ScrambleModulus);
@@ -157,6 +169,8 @@ Json LocalServer::Service::Answer(const Endpoint& endpoint, const httplib::Reque
   } catch (const Refusal& refusal) {
     return call.Refuse(refusal);
   } catch (const Json::exception&) {
+    return call.Refuse({"BadRequest"});
+  } catch (const NotANumber&) {
     return call.Refuse({"BadRequest"});
   }
 }

@@ -1,9 +1,13 @@
-/// The whole game keeps its save when it is killed, and when its data folder is full or read-only.
+/// The whole game keeps its save when it is killed, when its data folder is full or read-only, and when the local
+/// server's store is damaged.
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 
@@ -11,6 +15,7 @@
 #include "game/core/text/localization.h"
 #include "game/faults/faults.h"
 #include "game/player/player.h"
+#include "game/player/services/pve_manager.h"
 #include "game/ui/framework/warning.h"
 #include "support/booted_game.h"
 
@@ -170,6 +175,36 @@ TEST_F(StorageFaults, ADiskThatFillsDuringPlayIsToldOfAndSavingGoesOnWhenThereIs
     SetDiskFull(false);
   }));
   ExpectSave(2);
+}
+
+/// The server's account is filled again by the game's next upload.
+TEST_F(StorageFaults, ADamagedServerStoreLeavesTheGameOnItsOwnSaveUnderTheSameId) {
+  constexpr int kLevel = 26;
+  auto& user = faults::SharedWithChildren<std::array<char, 32>>();
+  ASSERT_TRUE(InBattle([&] {
+    GeneralManager::GetManager<PVEManager>()->SetCurretPVE(kLevel);
+    SaveAgain(true);
+    Loop::RunSeconds(1);
+    ASSERT_LT(Player::Instance()->UserID.size(), user.size());
+    std::ranges::copy(Player::Instance()->UserID, user.begin());
+  }));
+
+  const char* damages[] = {"UPDATE accounts SET state = ''", "ALTER TABLE accounts RENAME state TO mood"};
+  for (int save = 2; const char* damage : damages) {
+    sqlite3* database = nullptr;
+    sqlite3_open((m_Folder / "server.sqlite").c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, damage, nullptr, nullptr, nullptr), SQLITE_OK) << damage;
+    sqlite3_close(database);
+    EXPECT_TRUE(InBattle([&] {
+      EXPECT_EQ(Player::Instance()->UserID, user.data());
+      EXPECT_EQ(GeneralManager::GetManager<PVEManager>()->PVESid, kLevel);
+      EXPECT_EQ(Player::Instance()->TalentPoint, save);
+      SaveAgain(true);
+      Loop::RunSeconds(1);
+    })) << damage;
+    ++save;
+  }
+  EXPECT_TRUE(fs::exists(m_Folder / "server.sqlite.damaged"));
 }
 
 }  // namespace
