@@ -81,6 +81,12 @@ std::string NewToken() {
   return fmt::format("{:08x}{:08x}", source(), source());
 }
 
+/// The game's own requests are always well formed and their numbers fit, so this one comes from somewhere else.
+void Unreadable(const Endpoint& endpoint, const std::exception& error, httplib::Response& response) {
+  spdlog::warn("The local server refused /{}: {}", endpoint.Name, error.what());
+  response.status = 400;
+}
+
 }  // namespace
 
 class LocalServer::Service {
@@ -137,6 +143,10 @@ void LocalServer::Service::Serve(const Endpoint& endpoint, const httplib::Reques
     if (endpoint.Shape == Form::Ranking) reply["Status"] = endpoint.Name;
     if (endpoint.Shape == Form::Texts || endpoint.Shape == Form::PostedTexts) TurnValuesIntoTexts(reply);
     response.set_content(Scramble(ToText(reply), m_Options.ScrambleModulus), "text/plain");
+  } catch (const Json::exception& error) {
+    Unreadable(endpoint, error, response);
+  } catch (const NotANumber& error) {
+    Unreadable(endpoint, error, response);
   } catch (const std::exception& error) {
     // The server's own trouble, such as a full disk. An error status makes the client keep its change for later.
     spdlog::error("The local server failed on /{}: {}", endpoint.Name, error.what());
@@ -168,10 +178,6 @@ Json LocalServer::Service::AnswerOnce(const Endpoint& endpoint, const httplib::R
     return call.Reply;
   } catch (const Refusal& refusal) {
     return call.Refuse(refusal);
-  } catch (const Json::exception&) {
-    return call.Refuse({"BadRequest"});
-  } catch (const NotANumber&) {
-    return call.Refuse({"BadRequest"});
   }
 }
 

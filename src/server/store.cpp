@@ -229,7 +229,7 @@ std::optional<Store::Row> Store::Run(const char* sql, std::initializer_list<std:
   if (status == SQLITE_DONE) return std::nullopt;
   if (status != SQLITE_ROW) Fail(m_Database.get());
   Row row(sqlite3_column_count(prepared));
-  for (int column = 0; std::string & cell : row) {
+  for (int column = 0; std::string& cell : row) {
     const unsigned char* text = sqlite3_column_text(prepared, column);
     cell.assign(text, text + sqlite3_column_bytes(prepared, column++));
   }

@@ -62,10 +62,12 @@ class LocalServerTest : public testing::Test {
 
   Json Ask(const std::string& path, const std::string& query = "") { return Get(path + "?UserID=" + m_User + query); }
 
-  Json Post(const std::string& path, const std::string& body) {
+  httplib::Result PostRaw(const std::string& path, const std::string& body) {
     const std::string escaped = httplib::detail::encode_query_param(Scramble(body, kModulus));
-    return Read(httplib::Client(m_Server->Url()).Post(path, escaped, "application/json;charset=utf-8"));
+    return httplib::Client(m_Server->Url()).Post(path, escaped, "application/json;charset=utf-8");
   }
+
+  Json Post(const std::string& path, const std::string& body) { return Read(PostRaw(path, body)); }
 
   Json Upload(Json save) {
     save["UserID"] = m_User;
@@ -265,20 +267,20 @@ TEST_F(LocalServerTest, TellsAdultsFromMinorsAndKeepsNeitherNameNorNumber) {
 
 TEST_F(LocalServerTest, RefusesMalformedRequestsAndChangesNothing) {
   Give(7);
-  const std::string halfValid = R"({"UserID":")" + m_User + R"(","RecordList":[{"Count":5},{"Count":"x"}]})";
-  const Json replies[] = {Get("/LoginHttpMessageProcessor?UserID="),
-                          Ask("/DiamondChange", "&ChangeNum=1x"),
-                          Ask("/DiamondChange", "&ChangeNum=99999999999"),
-                          Ask("/DiamondChange", "&ChangeNum=1&Reason=1&ReasonId=2&AddTime=1.5"),
-                          Ask("/ChangeName", "&PlayerName=%FF%FE"),
-                          Ask("/OperMail", "&MailID='%20OR%201=1&Type=2"),
-                          Ask("/SaveHttpMessageProcessor"),
-                          Buy(999),
-                          Post("/SaveHttpMessageProcessor", "[1]"),
-                          Post("/SaveHttpMessageProcessor", R"({"UserID":5})"),
-                          Post("/PVEOfflineAdd", halfValid),
-                          Read(httplib::Client(m_Server->Url()).Post("/PVEOfflineAdd", "%=*", "text/plain"))};
-  for (const Json& reply : replies) EXPECT_EQ(reply["Result"], "false") << reply;
+  const httplib::Result unreadable[] = {
+      httplib::Client(m_Server->Url()).Get("/DiamondChange?UserID=" + m_User + "&ChangeNum=1x"),
+      httplib::Client(m_Server->Url()).Get("/DiamondChange?UserID=" + m_User + "&ChangeNum=99999999999"),
+      httplib::Client(m_Server->Url()).Get("/DiamondChange?UserID=" + m_User + "&ChangeNum=1&AddTime=1.5"),
+      httplib::Client(m_Server->Url()).Get("/SaveHttpMessageProcessor?UserID=" + m_User),
+      httplib::Client(m_Server->Url()).Get("/ChangeName?UserID=" + m_User + "&PlayerName=%FF%FE"),
+      PostRaw("/SaveHttpMessageProcessor", "[1]"),
+      PostRaw("/SaveHttpMessageProcessor", R"({"UserID":5})"),
+      PostRaw("/PVEOfflineAdd", R"({"UserID":")" + m_User + R"(","RecordList":[{"Count":5},{"Count":"x"}]})"),
+      httplib::Client(m_Server->Url()).Post("/PVEOfflineAdd", "%=*", "text/plain")};
+  for (const httplib::Result& reply : unreadable) EXPECT_EQ(reply->status, 400);
+  const Json refused[] = {Get("/LoginHttpMessageProcessor?UserID="), Ask("/OperMail", "&MailID='%20OR%201=1&Type=2"),
+                          Buy(999)};
+  for (const Json& reply : refused) EXPECT_EQ(reply["Result"], "false") << reply;
   EXPECT_EQ(Post("/PVEOfflineAdd", R"({"UserID":")" + m_User + R"(","RecordList":[{"Count":5}]})")["Diamond"], "12");
 }
 
@@ -297,7 +299,7 @@ TEST_F(LocalServerTest, RefusesNumbersThatDoNotFitAndStaysUp) {
     for (const char* number : {"1e300", "-1e300", "nan", "12345678901234567890", "1.5", R"("9")"}) {
       std::string bad = body;
       bad.replace(bad.find(value), value.size(), value.substr(0, value.find(':') + 1) + number);
-      EXPECT_EQ(Post(path, bad)["Result"], "false") << bad;
+      EXPECT_EQ(PostRaw(path, bad)->status, 400) << bad;
     }
   }
   EXPECT_EQ(Diamonds(), 7);
