@@ -1,7 +1,7 @@
 /// Reading a request and wording its refusal.
 #include "server/call.h"
 
-#include <charconv>
+#include "server/numbers.h"
 
 namespace server {
 
@@ -19,18 +19,6 @@ std::string Call::Required(const std::string& key) const {
   if (value.empty()) throw Refusal{"BadRequest"};
   return value;
 }
-
-namespace {
-
-template <class Integer>
-Integer WholeNumber(const std::string& text) {
-  Integer number = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || stop != text.data() + text.size()) throw Refusal{"BadRequest"};
-  return number;
-}
-
-}  // namespace
 
 int Call::Number(const std::string& key) const { return WholeNumber<int>(Required(key)); }
 

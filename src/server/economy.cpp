@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/endpoints.h"
+#include "server/numbers.h"
 
 namespace server {
 namespace {
@@ -54,9 +55,10 @@ void BookRecords(Call& call) {
   Account& player = call.Player(upload.at("UserID"));
   std::map<std::string, int> copies;  // Equal records in one list are separate changes of the same millisecond.
   for (const Json& record : upload.at("RecordList")) {
-    const int count = record.at("Count");
-    const std::string key = RecordKey(count, record.value("ReasonTypeId", 0), record.value("ReasonContentId", 0),
-                                      record.value("AddTime", Time()));
+    const int count = WholeNumber<int>(record.at("Count"));
+    const std::string key =
+        RecordKey(count, WholeNumber(record, "ReasonTypeId", 0), WholeNumber(record, "ReasonContentId", 0),
+                  WholeNumber(record, "AddTime", Time()));
     if (call.Accounts.Book(player.Id, CopyOf(key, ++copies[key]))) player.AddDiamonds(count);
   }
   call.Reply["DiamondRecordSendData"] = call.Body;

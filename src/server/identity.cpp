@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "server/endpoints.h"
+#include "server/numbers.h"
 
 namespace server {
 namespace {
@@ -15,8 +16,8 @@ constexpr std::chrono::years kAdultAge(18);
 
 /// The save's total already holds the records that it has yet to upload; those are booked when they arrive.
 int64_t DiamondsBroughtAlong(const Json& save) {
-  int64_t diamonds = save.value("Diamond", 0);
-  for (const Json& record : save.value("DiamondRecordList", Json())) diamonds -= record.value("Count", 0);
+  int64_t diamonds = WholeNumber(save, "Diamond", 0);
+  for (const Json& record : save.value("DiamondRecordList", Json())) diamonds -= WholeNumber(record, "Count", 0);
   return diamonds;
 }
 
@@ -70,8 +71,10 @@ void Save(Call& call) {
   Account& player = call.Player(save.at("UserID"));
   SettleGroup(call);  // Before the level moves: what was won after the period must not count in it.
   player.Save = call.Body;
-  player.Level = std::max(player.Level, save.value("PVESid", 0));
-  if (!player.KnowsDiamonds) player.AddDiamonds(DiamondsBroughtAlong(save));
+  player.Level = std::max(player.Level, WholeNumber(save, "PVESid", 0));
+  // Read in any case, so that no save with a bad total is kept.
+  const int64_t broughtAlong = DiamondsBroughtAlong(save);
+  if (!player.KnowsDiamonds) player.AddDiamonds(broughtAlong);
   player.KnowsDiamonds = true;
   ServerData(call);
 }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "server/endpoints.h"
+#include "server/numbers.h"
 #include "server/scrambler.h"
 
 namespace server {
@@ -80,6 +81,12 @@ std::string NewToken() {
   return fmt::format("{:08x}{:08x}", source(), source());
 }
 
+/// The game's own requests are always well formed and their numbers fit, so this one comes from somewhere else.
+void Unreadable(const Endpoint& endpoint, const std::exception& error, httplib::Response& response) {
+  spdlog::warn("The local server refused /{}: {}", endpoint.Name, error.what());
+  response.status = 400;
+}
+
 }  // namespace
 
 class LocalServer::Service {
@@ -92,6 +99,7 @@ class LocalServer::Service {
  private:
   void Serve(const Endpoint& endpoint, const httplib::Request& request, httplib::Response& response);
   Json Answer(const Endpoint& endpoint, const httplib::Request& request);
+  Json AnswerOnce(const Endpoint& endpoint, const httplib::Request& request);
 
   const Options m_Options;
   const Content m_Content;
@@ -135,6 +143,10 @@ void LocalServer::Service::Serve(const Endpoint& endpoint, const httplib::Reques
     if (endpoint.Shape == Form::Ranking) reply["Status"] = endpoint.Name;
     if (endpoint.Shape == Form::Texts || endpoint.Shape == Form::PostedTexts) TurnValuesIntoTexts(reply);
     response.set_content(Scramble(ToText(reply), m_Options.ScrambleModulus), "text/plain");
+  } catch (const Json::exception& error) {
+    Unreadable(endpoint, error, response);
+  } catch (const NotANumber& error) {
+    Unreadable(endpoint, error, response);
   } catch (const std::exception& error) {
     // The server's own trouble, such as a full disk. An error status makes the client keep its change for later.
     spdlog::error("The local server failed on /{}: {}", endpoint.Name, error.what());
@@ -144,6 +156,16 @@ void LocalServer::Service::Serve(const Endpoint& endpoint, const httplib::Reques
 
 Json LocalServer::Service::Answer(const Endpoint& endpoint, const httplib::Request& request) {
   const std::lock_guard lock(m_StoreLock);
+  try {
+    return AnswerOnce(endpoint, request);
+  } catch (const Store::Damage& damage) {
+    // The game goes on with its own save, which its next upload brings back.
+    m_Store.SetAside(damage);
+    return AnswerOnce(endpoint, request);
+  }
+}
+
+Json LocalServer::Service::AnswerOnce(const Endpoint& endpoint, const httplib::Request& request) {
   Call call(request.params, m_Content, m_Tables, m_Store, m_Options.Now(), Url);
   if (endpoint.Shape == Form::PostedTexts) {
     call.Body = Unscramble(httplib::detail::decode_url(request.body, false), m_Options.ScrambleModulus);
@@ -156,8 +178,6 @@ Json LocalServer::Service::Answer(const Endpoint& endpoint, const httplib::Reque
     return call.Reply;
   } catch (const Refusal& refusal) {
     return call.Refuse(refusal);
-  } catch (const Json::exception&) {
-    return call.Refuse({"BadRequest"});
   }
 }
 

@@ -1,8 +1,10 @@
 /// The local server, spoken to over HTTP as the game does.
 #include "server/local_server.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <fstream>
@@ -60,10 +62,12 @@ class LocalServerTest : public testing::Test {
 
   Json Ask(const std::string& path, const std::string& query = "") { return Get(path + "?UserID=" + m_User + query); }
 
-  Json Post(const std::string& path, const std::string& body) {
+  httplib::Result PostRaw(const std::string& path, const std::string& body) {
     const std::string escaped = httplib::detail::encode_query_param(Scramble(body, kModulus));
-    return Read(httplib::Client(m_Server->Url()).Post(path, escaped, "application/json;charset=utf-8"));
+    return httplib::Client(m_Server->Url()).Post(path, escaped, "application/json;charset=utf-8");
   }
+
+  Json Post(const std::string& path, const std::string& body) { return Read(PostRaw(path, body)); }
 
   Json Upload(Json save) {
     save["UserID"] = m_User;
@@ -263,21 +267,120 @@ TEST_F(LocalServerTest, TellsAdultsFromMinorsAndKeepsNeitherNameNorNumber) {
 
 TEST_F(LocalServerTest, RefusesMalformedRequestsAndChangesNothing) {
   Give(7);
-  const std::string halfValid = R"({"UserID":")" + m_User + R"(","RecordList":[{"Count":5},{"Count":"x"}]})";
-  const Json replies[] = {Get("/LoginHttpMessageProcessor?UserID="),
-                          Ask("/DiamondChange", "&ChangeNum=1x"),
-                          Ask("/DiamondChange", "&ChangeNum=99999999999"),
-                          Ask("/DiamondChange", "&ChangeNum=1&Reason=1&ReasonId=2&AddTime=1.5"),
-                          Ask("/ChangeName", "&PlayerName=%FF%FE"),
-                          Ask("/OperMail", "&MailID='%20OR%201=1&Type=2"),
-                          Ask("/SaveHttpMessageProcessor"),
-                          Buy(999),
-                          Post("/SaveHttpMessageProcessor", "[1]"),
-                          Post("/SaveHttpMessageProcessor", R"({"UserID":5})"),
-                          Post("/PVEOfflineAdd", halfValid),
-                          Read(httplib::Client(m_Server->Url()).Post("/PVEOfflineAdd", "%=*", "text/plain"))};
-  for (const Json& reply : replies) EXPECT_EQ(reply["Result"], "false") << reply;
+  const httplib::Result unreadable[] = {
+      httplib::Client(m_Server->Url()).Get("/DiamondChange?UserID=" + m_User + "&ChangeNum=1x"),
+      httplib::Client(m_Server->Url()).Get("/DiamondChange?UserID=" + m_User + "&ChangeNum=99999999999"),
+      httplib::Client(m_Server->Url()).Get("/DiamondChange?UserID=" + m_User + "&ChangeNum=1&AddTime=1.5"),
+      httplib::Client(m_Server->Url()).Get("/SaveHttpMessageProcessor?UserID=" + m_User),
+      httplib::Client(m_Server->Url()).Get("/ChangeName?UserID=" + m_User + "&PlayerName=%FF%FE"),
+      PostRaw("/SaveHttpMessageProcessor", "[1]"),
+      PostRaw("/SaveHttpMessageProcessor", R"({"UserID":5})"),
+      PostRaw("/PVEOfflineAdd", R"({"UserID":")" + m_User + R"(","RecordList":[{"Count":5},{"Count":"x"}]})"),
+      httplib::Client(m_Server->Url()).Post("/PVEOfflineAdd", "%=*", "text/plain")};
+  for (const httplib::Result& reply : unreadable) EXPECT_EQ(reply->status, 400);
+  const Json refused[] = {Get("/LoginHttpMessageProcessor?UserID="), Ask("/OperMail", "&MailID='%20OR%201=1&Type=2"),
+                          Buy(999)};
+  for (const Json& reply : refused) EXPECT_EQ(reply["Result"], "false") << reply;
   EXPECT_EQ(Post("/PVEOfflineAdd", R"({"UserID":")" + m_User + R"(","RecordList":[{"Count":5}]})")["Diamond"], "12");
+}
+
+TEST_F(LocalServerTest, RefusesNumbersThatDoNotFitAndStaysUp) {
+  Give(7);
+  const std::string record = R"({"Count":1,"ReasonTypeId":2,"ReasonContentId":3,"AddTime":4})";
+  const std::string user = R"({"UserID":")" + m_User + R"(",)";
+  const std::string upload = user + R"("RecordList":[)" + record + "]}";
+  const std::string save = user + R"("PVESid":5,"Diamond":7,"DiamondRecordList":[)" + record + "]}";
+  const std::tuple<const char*, const std::string&, std::string> values[] = {
+      {"/PVEOfflineAdd", upload, R"("Count":1)"},           {"/PVEOfflineAdd", upload, R"("ReasonTypeId":2)"},
+      {"/PVEOfflineAdd", upload, R"("ReasonContentId":3)"}, {"/PVEOfflineAdd", upload, R"("AddTime":4)"},
+      {"/SaveHttpMessageProcessor", save, R"("PVESid":5)"}, {"/SaveHttpMessageProcessor", save, R"("Diamond":7)"},
+      {"/SaveHttpMessageProcessor", save, R"("Count":1)"}};
+  for (const auto& [path, body, value] : values) {
+    for (const char* number : {"1e300", "-1e300", "nan", "12345678901234567890", "1.5", R"("9")"}) {
+      std::string bad = body;
+      bad.replace(bad.find(value), value.size(), value.substr(0, value.find(':') + 1) + number);
+      EXPECT_EQ(PostRaw(path, bad)->status, 400) << bad;
+    }
+  }
+  EXPECT_EQ(Diamonds(), 7);
+  EXPECT_FALSE(Ask("/LoginHttpMessageProcessor").contains("Player"));
+  const std::string edges = R"("RecordList":[{"Count":-2147483648,"AddTime":9223372036854775807}]})";
+  EXPECT_EQ(Post("/PVEOfflineAdd", user + edges)["Diamond"], "0");
+}
+
+/// Changes server.sqlite while no server has it open.
+class DamagedStoreTest : public LocalServerTest {
+ protected:
+  void Change(const std::string& sql) {
+    m_Server.reset();
+    Execute(m_Folder / "server.sqlite", sql);
+    Restart();
+  }
+
+  static std::vector<std::string> Execute(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    std::vector<std::string> cells;
+    const auto collect = [](void* into, int count, char** values, char**) {
+      for (int cell = 0; cell < count; ++cell) {
+        static_cast<std::vector<std::string>*>(into)->push_back(values[cell] ? values[cell] : "");
+      }
+      return 0;
+    };
+    char* error = nullptr;
+    sqlite3_exec(database, sql.c_str(), collect, &cells, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+    sqlite3_close(database);
+    return cells;
+  }
+
+  /// The game's next upload, after it has heard no total and no save.
+  void ExpectAFreshAccountThatTheUploadFills() {
+    EXPECT_EQ(Ask("/UserIdCheck")["UserID"], m_User);
+    const Json login = Ask("/LoginHttpMessageProcessor");
+    EXPECT_EQ(login["Result"], "true");
+    EXPECT_FALSE(login.contains("Player"));
+    EXPECT_FALSE(Ask("/ServerData").contains("ServerCertifyData"));
+    EXPECT_EQ(Nested(Upload({{"PVESid", 26}, {"Diamond", 40}})["ServerCertifyData"])["Diamond"], 40);
+    EXPECT_EQ(Nested(Ask("/LoginHttpMessageProcessor")["Player"])["PVESid"], 26);
+  }
+};
+
+TEST_F(DamagedStoreTest, AnAccountThatCannotBeReadIsKeptAsideAndFilledByTheNextUpload) {
+  const char* damages[] = {"''",
+                           "'[]'",
+                           R"('{"Level":1e300}')",
+                           R"('{"Diamonds":"9"}')",
+                           R"('{"Boxes":[[12345678901234567890,{}]]}')",
+                           R"('{"Mails":[{"CreateTime":1.5}]}')"};
+  for (const char* state : damages) {
+    Ask("/DiamondChange", "&ChangeNum=40&Reason=1&ReasonId=2&AddTime=" + std::to_string(kStart));
+    Upload({{"PVESid", 25}, {"Diamond", 40}});
+    Change(fmt::format("UPDATE accounts SET state = {} WHERE id = '{}'", state, m_User));
+    ExpectAFreshAccountThatTheUploadFills();
+    const auto kept = Execute(m_Folder / "server.sqlite",
+                              "SELECT save, state, booked FROM damaged_accounts ORDER BY rowid DESC LIMIT 1");
+    ASSERT_EQ(kept.size(), 3u) << state;
+    EXPECT_EQ(Json::parse(kept[0])["PVESid"], 25);
+    EXPECT_EQ("'" + kept[1] + "'", state);
+    EXPECT_EQ(Json::parse(kept[2]).size(), 1u);  // The change of 40.
+    Ask("/DeteHttpMessageProcessor");
+  }
+}
+
+TEST_F(DamagedStoreTest, ADamagedSchemaIsKeptAsideAtTheStartOrWhenARequestMeetsIt) {
+  Give(40);
+  Upload({{"PVESid", 25}, {"Diamond", 40}});
+  Change("ALTER TABLE accounts RENAME COLUMN state TO mood");
+  ExpectAFreshAccountThatTheUploadFills();
+  EXPECT_EQ(Execute(m_Folder / "server.sqlite.damaged", "SELECT count(*) FROM accounts WHERE mood LIKE '%40%'"),
+            std::vector<std::string>{"1"});
+
+  Execute(m_Folder / "server.sqlite", "ALTER TABLE accounts RENAME COLUMN save TO text");
+  ExpectAFreshAccountThatTheUploadFills();
+  EXPECT_EQ(Execute(m_Folder / "server.sqlite.damaged.damaged", "SELECT count(*) FROM accounts WHERE text LIKE '%26%'"),
+            std::vector<std::string>{"1"});
 }
 
 TEST_F(LocalServerTest, ServesThePromotedPicturesAndNoOtherFile) {

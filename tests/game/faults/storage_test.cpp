@@ -1,10 +1,13 @@
-/// The whole game keeps its save when it is killed, when its data folder is full or read-only, and when its save has lost
-/// its level.
+/// The whole game keeps its save when it is killed, when its data folder is full or read-only, when its save has lost
+/// its level, and when its preference store or the local server's store is damaged.
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -259,6 +262,36 @@ TEST_F(StorageFaults, ADamagedStoreResumesTheAccountFromItsBackupAndNothingReada
   EXPECT_EQ(next.Errors, 1) << next.Log;
   EXPECT_THAT(std::string(next.Log),
               AllOf(HasSubstr("prefs.sqlite.unreadable-2"), HasSubstr("prefs.sqlite.backup.unreadable-1")));
+}
+
+/// The server's account is filled again by the game's next upload.
+TEST_F(StorageFaults, ADamagedServerStoreLeavesTheGameOnItsOwnSaveUnderTheSameId) {
+  constexpr int kLevel = 26;
+  auto& user = faults::SharedWithChildren<std::array<char, 32>>();
+  ASSERT_TRUE(InBattle([&] {
+    GeneralManager::GetManager<PVEManager>()->SetCurretPVE(kLevel);
+    SaveAgain(true);
+    Loop::RunSeconds(1);
+    ASSERT_LT(Player::Instance()->UserID.size(), user.size());
+    std::ranges::copy(Player::Instance()->UserID, user.begin());
+  }));
+
+  const char* damages[] = {"UPDATE accounts SET state = ''", "ALTER TABLE accounts RENAME state TO mood"};
+  for (int save = 2; const char* damage : damages) {
+    sqlite3* database = nullptr;
+    sqlite3_open((m_Folder / "server.sqlite").c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, damage, nullptr, nullptr, nullptr), SQLITE_OK) << damage;
+    sqlite3_close(database);
+    EXPECT_TRUE(InBattle([&] {
+      EXPECT_EQ(Player::Instance()->UserID, user.data());
+      EXPECT_EQ(GeneralManager::GetManager<PVEManager>()->PVESid, kLevel);
+      EXPECT_EQ(Player::Instance()->TalentPoint, save);
+      SaveAgain(true);
+      Loop::RunSeconds(1);
+    })) << damage;
+    ++save;
+  }
+  EXPECT_TRUE(fs::exists(m_Folder / "server.sqlite.damaged"));
 }
 
 }  // namespace
