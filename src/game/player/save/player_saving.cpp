@@ -4,6 +4,7 @@
 #include "game/app/online/http_client.h"
 #include "game/app/online/login_manager.h"
 #include "game/app/online/server_exchange_manager.h"
+#include "game/app/online/unsent_claims.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"
@@ -55,12 +56,26 @@ void SetUpNewPlayer(Player& player) {
   }
 }
 
+void GrantBossAward(Player& player, JsonClass::PVE& level) {
+  player.GetAward(ToolKit::GetAwards(level.CreateAward()), DiamondChangeReason::Level);
+}
+
 /// The frontier has moved past the boss by now, so its award would never be offered again.
 void GrantWaitingBossAward(Player& player) {
   PVEManager& levels = *GeneralManager::GetManager<PVEManager>();
   if (levels.BossAwardState != BossAwardStateEnum::CanGet || !levels.BossAwardLevel) return;
   levels.BossAwardState = BossAwardStateEnum::None;
-  player.GetAward(ToolKit::GetAwards(levels.BossAwardLevel->CreateAward()), DiamondChangeReason::Level);
+  GrantBossAward(player, *levels.BossAwardLevel);
+}
+
+/// What the pop-ups open at that save had yet to hand over. Granted once, since the next save owes none of it.
+void GrantOwedAwards(Player& player, const ZV::ZVSaveData& save) {
+  for (const ZV::OwedAward& owed : save.OwedAwardList) {
+    Guarded([&] { player.AwardAdd(owed.Sid, owed.Count, static_cast<DiamondChangeReason>(owed.Reason)); });
+  }
+  if (const auto level = SampleFactory::PVESampleFactory.Get(save.OwedBossAward)) {
+    Guarded([&] { GrantBossAward(player, *level); });
+  }
 }
 
 void WarnOfUnwrittenSave() {
@@ -113,6 +128,7 @@ void Player::FirstInit() {
   CurretPlayerBase->LevelChange();
   GeneralManager::GetManager<HeroManager>()->InitHero();
   RefreshSkillIsLockDic();
+  GrantOwedAwards(*this, GeneralManager::GetManager<LoginManager>()->CacheSaveData());
   if (std::exchange(m_InitOver, true)) return;
   Start(SaveData());
   TimeEventManager::Instance();  // Its passes end the boosts, and the first timer may be a whole battle away.
@@ -160,6 +176,10 @@ void Player::GetOfflineAward(std::int64_t offlineTimestamp) {
 void Player::OnApplicationPause(bool pause) {
   if (!m_InitOver) return;
   if (pause) {
+    // The phone may end the game now without a word, so this save must hold all that a quit would settle.
+    PendingGrant::GrantUnwritable();
+    Guarded([] { Messenger::Broadcast(EGameEvent::E_MissionAwardToServer); });
+    KeepUnansweredClaims();
     SavePlayerData(false);
     Preferences::Instance().Flush();
   } else {
