@@ -69,10 +69,13 @@ void GrantWaitingBossAward(Player& player) {
 }
 
 /// What the pop-ups open at that save had yet to hand over. Granted once, since the next save owes none of it.
-void GrantOwedAwards(Player& player, const ZV::ZVSaveData& save) {
+void GrantOwedAwards(Player& player, ZV::ZVSaveData save) {
+  LimitNumbers(save);  // Applying the save has noted any damage already.
   for (const ZV::OwedAward& owed : save.OwedAwardList) {
     Guarded([&] { player.AwardAdd(owed.Sid, owed.Count, static_cast<DiamondChangeReason>(owed.Reason)); });
   }
+  // Only a boss behind the frontier can have been beaten.
+  if (save.OwedBossAward <= 0 || save.OwedBossAward >= GeneralManager::GetManager<PVEManager>()->PVESid) return;
   if (const auto level = SampleFactory::PVESampleFactory.Get(save.OwedBossAward)) {
     Guarded([&] { GrantBossAward(player, *level); });
   }
