@@ -298,9 +298,9 @@ TEST_F(Save, AKillAfterAPauseLosesNothingAndPaysNothingTwice) {
     Loop::SetPaused(true);
   });
 
-  // The second start finds what the first granted, and grants it no more.
-  for (const bool isFirst : {true, false}) {
-    InRun([isFirst] {
+  // The first start is killed at once, the second quits on the offline pop-up: neither grants anything again.
+  for (const int run : {1, 2, 3}) {
+    InRun([run] {
       SampleFactory::PVESampleFactory.At(120).AwardStr = "20005,3,1";
       WallClock::Move(20 * kHour);
       Start();
@@ -311,13 +311,13 @@ TEST_F(Save, AKillAfterAPauseLosesNothingAndPaysNothingTwice) {
                   testing::Contains(testing::Field(&ZV::DiamondRecord::Count, 40)).Times(1));
       EXPECT_THAT(ToolKit::GetString("u1.claims.Activity"), testing::HasSubstr("/GetActivityReward?MissionSid=1&ClaimID="));
       const auto offline = TakePopUp<UIOfflineRewardShowParameter>();
-      if (isFirst) {
+      if (run < 3) {
         EXPECT_GE(Require(offline, "the pop-up").Time, OfflineRewardControl::TimeMax);
-        Loop::Quit();
       } else {
         EXPECT_EQ(offline, nullptr);
         EXPECT_EQ(Me().Coin(), 12 * 3600 * Me().CoinAddSpeed());
       }
+      if (run == 2) Loop::Quit();
     });
   }
 }

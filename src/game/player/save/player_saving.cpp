@@ -56,6 +56,17 @@ void SetUpNewPlayer(Player& player) {
   }
 }
 
+/// Empty when the previous save is to be kept.
+std::string SaveText(const Player& player, std::int64_t stamp) {
+  if (SampleFactory::LoadFailed) return "";
+  try {
+    return ZV::ZVSaveData(player, *GeneralManager::GetManager<TurretManager>(), stamp).ToJson();
+  } catch (const DataError& error) {
+    Log::Error("The previous save is kept: {0}", error.what());
+    return "";
+  }
+}
+
 void GrantBossAward(Player& player, JsonClass::PVE& level) {
   player.GetAward(ToolKit::GetAwards(level.CreateAward()), DiamondChangeReason::Level);
 }
@@ -71,14 +82,17 @@ void GrantWaitingBossAward(Player& player) {
 /// What the pop-ups open at that save had yet to hand over. Granted once, since the next save owes none of it.
 void GrantOwedAwards(Player& player, ZV::ZVSaveData save) {
   LimitNumbers(save);  // Applying the save has noted any damage already.
+  // Only a boss behind the frontier can have been beaten.
+  const bool owesBoss = save.OwedBossAward > 0 && save.OwedBossAward < GeneralManager::GetManager<PVEManager>()->PVESid;
+  if (save.OwedAwardList.empty() && !owesBoss) return;
   for (const ZV::OwedAward& owed : save.OwedAwardList) {
     Guarded([&] { player.AwardAdd(owed.Sid, owed.Count, static_cast<DiamondChangeReason>(owed.Reason)); });
   }
-  // Only a boss behind the frontier can have been beaten.
-  if (save.OwedBossAward <= 0 || save.OwedBossAward >= GeneralManager::GetManager<PVEManager>()->PVESid) return;
-  if (const auto level = SampleFactory::PVESampleFactory.Get(save.OwedBossAward)) {
-    Guarded([&] { GrantBossAward(player, *level); });
-  }
+  const auto level = owesBoss ? SampleFactory::PVESampleFactory.Get(save.OwedBossAward) : nullptr;
+  if (level) Guarded([&] { GrantBossAward(player, *level); });
+  // At once: the server may book a grant's diamonds before the next save, and a kill then must not grant them again.
+  // The absence is not paid yet, so the stamp stays the save's.
+  if (const std::string json = SaveText(player, save.OfflineTimeStamp); !json.empty()) player.SavePlayerData(json);
 }
 
 void WarnOfUnwrittenSave() {
@@ -146,14 +160,8 @@ void Player::SavePlayerData(bool saveToServer) {
   BattleSceneBehaviour::Instance()->GetNormalAward();
   PostCoinEvent();
   LastOffLineTime = ToolKit::GetCurretTimeStamp();
-  if (SampleFactory::LoadFailed) return;
-
-  std::string json;
-  try {
-    json = ZV::ZVSaveData(*this, *GeneralManager::GetManager<TurretManager>(), LastOffLineTime).ToJson();
-  } catch (const DataError& error) {
-    return Log::Error("The previous save is kept: {0}", error.what());
-  }
+  const std::string json = SaveText(*this, LastOffLineTime);
+  if (json.empty()) return;
   SavePlayerData(json);
   if (saveToServer) GeneralManager::GetManager<LoginManager>()->Save(json);
 }
