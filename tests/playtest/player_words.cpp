@@ -36,6 +36,30 @@ std::string SaveRecord() {
   return ZV::ZVSaveData(player, *GeneralManager::GetManager<TurretManager>(), ToolKit::GetCurretTimeStamp()).ToJson();
 }
 
+int OwnedChips(const Player::ChipMap& chips, int target) {
+  const auto chip = chips.ValueOr(target);
+  return chip ? chip->PlayerOwnCount : 0;
+}
+
+/// Of an Awards row, counted where a grant of it goes.
+std::string Owned(const std::string& sid) {
+  const Player& player = StartedPlayer();
+  const auto row = SampleFactory::AwardsSampleFactory.Get(Parse<int>(sid).value_or(0));
+  if (!row) throw Unusable(Format("'{0}' is no Awards Sid", sid));
+  switch (row->ResourceType) {
+    case AwardType::Diamond:
+      return ToText(player.Diamond());
+    case AwardType::TalentPoint:
+      return ToText(player.TalentPoint);
+    case AwardType::SkillChip:
+      return ToText(OwnedChips(player.SkillChipDic, row->AwardSid));
+    case AwardType::HeroChip:
+      return ToText(OwnedChips(player.HeroChipDic, row->AwardSid));
+    default:
+      return ToText(row->PlayerOwnCount());
+  }
+}
+
 /// Mantissa and exponent are read apart, as coins outgrow a double.
 ZVInt ParseCoins(const std::string& text) {
   const std::vector<std::string> parts = Split(ToLower(text), 'e');
@@ -99,6 +123,7 @@ const Name kNames[] = {
     {"level", &Level},
     {"save", &SaveRecord},
 };
+const Name kOwned("owned:", std::function(&Owned));
 
 }  // namespace
 }  // namespace playtest

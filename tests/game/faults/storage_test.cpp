@@ -22,6 +22,7 @@
 #include "game/player/save/zv_save_data.h"
 #include "game/player/services/pve_manager.h"
 #include "game/ui/framework/warning.h"
+#include "game/ui/screens/battle/rewards/get_award.h"
 #include "support/booted_game.h"
 
 namespace game {
@@ -31,6 +32,8 @@ namespace fs = std::filesystem;
 using faults::RunsInChild;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+constexpr int kTalentPoints = 20003;
 
 /// The talent points serve as the save's serial number.
 int SaveAgain(bool upload = false) {
@@ -46,11 +49,12 @@ class Kills : public faults::ShardedTest {
     std::atomic<int> Frames = 0;
     std::atomic<int> FramesInBattle = 0;
     std::atomic<int> Saved = 0;
+    std::atomic<int> Saving = 0;  ///< The kill may come between a save and the word of it.
     std::atomic<std::int64_t> Clock = WallClock::UniversalMs();
   };
 
-  /// Saves in every frame of battle, with an upload or a flush now and then. Returns only when something is wrong.
-  void PlayOn() {
+  /// Returns only when something is wrong.
+  void PlayOn(const std::function<void()>& eachFrameOfBattle) {
     WallClock::Set(m_Progress.Clock + 1000, WallClock::ZoneOffset());
     HostedGame game({m_Folder.Path(), "", "", "EN"});
     game.Boot();
@@ -58,20 +62,38 @@ class Kills : public faults::ShardedTest {
       Loop::RunFrames(1);
       m_Progress.Clock = WallClock::UniversalMs();
       if (!BattleSceneBehaviour::Instance() || !BattleSceneBehaviour::Instance()->InBattle) continue;
-      // The kill may have come between a save and the word of it.
-      ASSERT_THAT(Player::Instance()->TalentPoint - m_Progress.Saved, testing::AnyOf(0, 1));
-      m_Progress.Saved = Player::Instance()->TalentPoint;
-      m_Progress.Saved = SaveAgain(m_Progress.Frames % 7 == 0);
-      Loop::SetPaused(m_Progress.Frames % 5 == 0);
-      Loop::SetPaused(false);
+      ASSERT_THAT(Player::Instance()->TalentPoint, testing::AnyOf(m_Progress.Saved.load(), m_Progress.Saving.load()));
+      m_Progress.Saved = m_Progress.Saving = Player::Instance()->TalentPoint;
+      eachFrameOfBattle();
       ++m_Progress.FramesInBattle;
     }
   }
 
+  /// Saves in every frame of battle, with an upload or a flush now and then.
+  void SaveOften() {
+    m_Progress.Saving = Player::Instance()->TalentPoint + 1;
+    m_Progress.Saved = SaveAgain(m_Progress.Frames % 7 == 0);
+    Loop::SetPaused(m_Progress.Frames % 5 == 0);
+    Loop::SetPaused(false);
+  }
+
+  /// In every frame of battle a pop-up owes talent points, and the game is paused before the pop-up hands them over.
+  void PauseWhileOwed() {
+    constexpr int kOwed = 2;
+    GetAwardShowParameter owed({AwardBase(kTalentPoints, kOwed)});
+    m_Progress.Saving = Player::Instance()->TalentPoint + kOwed;
+    Loop::SetPaused(true);
+    m_Progress.Saved = m_Progress.Saving.load();
+    Loop::SetPaused(false);
+    owed.Payout.Grant();
+  }
+
   /// False when the run had ended before it was killed.
-  bool PlayAndKill(const std::atomic<int>& counter, int count) {
+  bool PlayAndKill(const std::atomic<int>& counter, int count, bool pausesWhileOwed = false) {
     m_Progress.Frames = m_Progress.FramesInBattle = 0;
-    const pid_t game = faults::StartChild([this] { PlayOn(); });
+    const pid_t game = faults::StartChild([this, pausesWhileOwed] {
+      PlayOn([this, pausesWhileOwed] { pausesWhileOwed ? PauseWhileOwed() : SaveOften(); });
+    });
     int status = 0;
     do {
       if (waitpid(game, &status, WNOHANG) != 0) return false;
@@ -96,6 +118,14 @@ TEST_P(Kills, TheNextStartLoadsTheLastSave) {
   for (const auto& file : fs::directory_iterator(m_Folder.Path())) {
     EXPECT_THAT(file.path().filename().string(), Not(testing::ContainsRegex("unreadable|damaged")));
   }
+}
+
+/// Nothing that a pop-up owes is lost, and nothing is granted twice.
+TEST_P(Kills, AKillAfterAPauseGrantsWhatWasOwedOnce) {
+  for (int round = 0; round < Rounds(200); ++round) {
+    ASSERT_TRUE(PlayAndKill(m_Progress.FramesInBattle, m_Chance.Range(1, 30), true)) << "round " << round;
+  }
+  ASSERT_TRUE(PlayAndKill(m_Progress.FramesInBattle, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, Kills, Kills::Shards());

@@ -5,7 +5,9 @@
 #include <regex>
 
 #include "engine/platform/preferences.h"
+#include "game/app/online/http_client.h"
 #include "game/app/online/login_manager.h"
+#include "game/app/online/unsent_claims.h"
 #include "game/config/common_manager.h"
 #include "game/core/common_define.h"
 #include "game/core/setting.h"
@@ -28,6 +30,7 @@ using ZV::ZVSaveData;
 const std::string kUser = "u1";
 const std::string kSideKey = "u1.damaged.1";
 constexpr std::int64_t kHour = DateTime::kMillisecondsPerHour;
+constexpr int kAdvancedChips = 20005;
 
 class Save : public PlayerFixture {
  protected:
@@ -98,7 +101,7 @@ TEST_F(Save, ANewPlayersRecordHasItsKeysInOrderAndInTheirForms) {
             "IsFXSoundOpen MissionList ActivityList Channel Platform CurrentAutoAtkBuffAdsWatchCount AdsCountList "
             "TurretListIndex AutoTurret AutoSkill AutoBox ParaIndex FirstPara ADDiamond NoADDiamond ADPart NoADPart "
             "GoodsRefreshCount LastLoginDay Quality DefeatCount DailyTaskDay SaveChampPlayer CurUserBind "
-            "IsRealNameValid Versions AdTimes ");
+            "IsRealNameValid Versions AdTimes OwedAwardList OwedBossAward ");
   for (const char* piece : {R"("Exp":{"Value":0.0,"Digits":0})", R"("SkillList":[])", R"("AwardList":[])",
                             R"("LastSignTime":null)", R"("LastLoginTime":"2027-03-01 10:00:)",
                             R"("MaxVersion":"1.1.70")", R"("Platform":"android")", R"({"UserId":"u1",)",
@@ -293,6 +296,52 @@ TEST_F(Save, QuittingGrantsWhatIsStillOwed) {
   });
 }
 
+/// The phone may end a paused game without a word.
+TEST_F(Save, AKillAfterAPauseLosesNothingAndPaysNothingTwice) {
+  PlayToMidGame();
+  InRun([] {
+    Put([] {
+      ZVSaveData poor = Original();
+      poor.Coin = ZVInt::Zero;
+      return poor;
+    }());
+    WallClock::Move(20 * kHour);
+    Start().SavePlayerData(false);
+    ToolKit::SetString("parts", ToText(Owned(kParts)));
+    UIManager::Instance()->Enter<AwardControl>(std::make_shared<UIAwardShowParameter>(
+        std::vector{std::make_shared<AwardListItem>(kParts, 3)}, true, AwardSource::Shop, 0));
+    SampleFactory::PVESampleFactory.At(120).AwardStr = "20005,3,1";
+    Levels().GetNextLevel(true, 120);
+    Me().CalculateCoinAndExpAddSpeed();
+    Me().SendDiamondReason(40, DiamondChangeReason::SignIn);
+    SendClaim(HttpClient::ServerURL + "/GetActivityReward?MissionSid=1", HttpResponseType::Activity);
+    Loop::SetPaused(true);
+  });
+
+  // The first start is killed at once, the second quits on the offline pop-up: neither grants anything again.
+  for (const int run : {1, 2, 3}) {
+    InRun([run] {
+      SampleFactory::PVESampleFactory.At(120).AwardStr = "20005,3,1";
+      WallClock::Move(20 * kHour);
+      Start();
+      EXPECT_EQ(Owned(kParts), std::stoi(ToolKit::GetString("parts")) + 3);
+      EXPECT_EQ(Owned(kAdvancedChips), 3);
+      EXPECT_EQ(Me().Diamond(), 965);
+      EXPECT_THAT(GeneralManager::GetManager<StoreManager>()->DiamondRecordList,
+                  testing::Contains(testing::Field(&ZV::DiamondRecord::Count, 40)).Times(1));
+      EXPECT_THAT(ToolKit::GetString("u1.claims.Activity"), testing::HasSubstr("/GetActivityReward?MissionSid=1&ClaimID="));
+      const auto offline = TakePopUp<UIOfflineRewardShowParameter>();
+      if (run < 3) {
+        EXPECT_GE(Require(offline, "the pop-up").Time, OfflineRewardControl::TimeMax);
+      } else {
+        EXPECT_EQ(offline, nullptr);
+        EXPECT_EQ(Me().Coin(), 12 * 3600 * Me().CoinAddSpeed());
+      }
+      if (run == 2) Loop::Quit();
+    });
+  }
+}
+
 TEST_F(Save, NothingIsWrittenThatWouldReplaceAGoodSaveWithAWorseOne) {
   InRun([this] {
     Me().IsKnownUser = true;
@@ -430,7 +479,8 @@ TEST_F(Save, NoNumbersStopTheGameFromLoadingAndSaving) {
         ToolKit::ConvertToK(ToolKit::GetTotalFightPower());
         Me().SavePlayerData(false);
         EXPECT_FALSE(Me().FirstEnter);
-        EXPECT_EQ(StoredSave().OfflineTimeStamp, ToolKit::GetCurretTimeStamp());
+        EXPECT_EQ(StoredSave().OfflineTimeStamp, ToolKit::GetCurretTimeStamp() - PendingGrant::AllOwed().SecondsAway)
+            << "less the absence that the pop-up has yet to pay";
       });
     }
   }

@@ -153,6 +153,11 @@ bool HttpClient::IsAwaiting(HttpResponseType responseType) const {
 
 bool HttpClient::IsIdle() const { return !Oldest(); }
 
+std::deque<HttpContent> HttpClient::Queued() const {
+  const std::lock_guard lock(m_QueueLock);
+  return m_HttpQueue;
+}
+
 std::optional<HttpContent> HttpClient::Oldest() const {
   const std::lock_guard lock(m_QueueLock);
   return m_HttpQueue.empty() ? std::nullopt : std::optional(m_HttpQueue.front());

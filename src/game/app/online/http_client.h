@@ -57,6 +57,8 @@ class HttpClient : public MonoSingleton<HttpClient> {
   /// Whether a request of this type is queued or in flight.
   bool IsAwaiting(HttpResponseType responseType) const;
   bool IsIdle() const;
+  /// Oldest first, the one in flight too.
+  std::deque<HttpContent> Queued() const;
   /// For quitting: blocks until the queue is empty. After one failure the rest fail unsent, so the wait is bounded.
   void Finish();
 

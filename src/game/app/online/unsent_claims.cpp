@@ -56,4 +56,8 @@ void ResendUnsentClaims() {
   }
 }
 
+void KeepUnansweredClaims() {
+  for (const HttpContent& request : HttpClient::Instance()->Queued()) SettleClaim(request, false);
+}
+
 }  // namespace game

@@ -17,5 +17,8 @@ void SettleClaim(const HttpContent& request, bool isAnswered);
 bool HasUnsentClaims(HttpResponseType responseType);
 /// Does nothing before the player has started.
 void ResendUnsentClaims();
+/// For a pause, which the phone may end without a word: the claims still queued or in flight wait as unanswered ones do,
+/// until their answers come.
+void KeepUnansweredClaims();
 
 }  // namespace game

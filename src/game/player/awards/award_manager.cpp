@@ -1,6 +1,7 @@
 #include "game/player/awards/award_manager.h"
 
 #include "game/app/analytics/events.h"
+#include "game/player/awards/pending_grant.h"
 #include "game/player/player.h"
 #include "game/player/services/store_manager.h"
 #include "game/ui/screens/battle/rewards/award_list_item.h"
@@ -25,6 +26,13 @@ void AwardManager::GetEachAwardFromList(const std::vector<std::shared_ptr<AwardL
     EachItemAddOrUpEvent(*card, source);
   }
   Player::Instance()->SavePlayerData(false);
+}
+
+void AwardManager::OweEachAwardFromList(const std::vector<std::shared_ptr<AwardListItem>>& awardList,
+                                        AwardSource source, OwedGrants& owed) {
+  for (const auto& card : awardList) {
+    owed.Awards.push_back({card->Sid, card->CountProperty, static_cast<int>(ReasonOf(source))});
+  }
 }
 
 void AwardManager::EachItemAddOrUpEvent(const AwardListItem& award, AwardSource source) {

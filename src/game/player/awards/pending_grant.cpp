@@ -1,7 +1,7 @@
 #include "game/player/awards/pending_grant.h"
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "engine/base/log.h"
 
@@ -16,7 +16,10 @@ std::vector<PendingGrant*>& Pending() {
 
 }  // namespace
 
-PendingGrant::PendingGrant(std::function<void()> grant) : m_Grant(std::move(grant)) { Pending().push_back(this); }
+PendingGrant::PendingGrant(std::function<void()> grant, Owing owing)
+    : m_Grant(std::move(grant)), m_Owing(std::move(owing)) {
+  Pending().push_back(this);
+}
 
 void PendingGrant::Grant() {
   if (Cancel()) std::exchange(m_Grant, nullptr)();
@@ -26,6 +29,22 @@ bool PendingGrant::Cancel() { return std::erase(Pending(), this) > 0; }
 
 void PendingGrant::GrantAll() {
   while (!Pending().empty()) engine::Guarded([] { Pending().front()->Grant(); });
+}
+
+void PendingGrant::GrantUnwritable() {
+  const auto isUnwritable = [](const PendingGrant* grant) { return !grant->m_Owing; };
+  for (auto found = std::ranges::find_if(Pending(), isUnwritable); found != Pending().end();
+       found = std::ranges::find_if(Pending(), isUnwritable)) {
+    engine::Guarded([grant = *found] { grant->Grant(); });
+  }
+}
+
+OwedGrants PendingGrant::AllOwed() {
+  OwedGrants owed;
+  for (const PendingGrant* grant : Pending()) {
+    if (grant->m_Owing) grant->m_Owing(owed);
+  }
+  return owed;
 }
 
 }  // namespace game

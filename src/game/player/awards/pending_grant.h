@@ -2,14 +2,27 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "game/player/save/owed_award.h"
 
 namespace game {
 
+/// What the pending grants owe, in the form that a save keeps.
+struct OwedGrants {
+  std::vector<ZV::OwedAward> Awards;
+  int SecondsAway = 0;  ///< Of absences still to be paid.
+};
+
 /// A member of the pop-up's argument record. Whatever is still pending when the player quits is granted before the last
-/// save, whether its pop-up is open or only queued.
+/// save, whether its pop-up is open or only queued. Each save also writes down what it owes, so that a start after a
+/// kill grants it once.
 class PendingGrant {
  public:
-  explicit PendingGrant(std::function<void()> grant);
+  using Owing = std::function<void(OwedGrants&)>;
+
+  /// Without `owing` a save cannot hold it, and a pause grants it.
+  explicit PendingGrant(std::function<void()> grant, Owing owing = nullptr);
   PendingGrant(const PendingGrant&) = delete;
   ~PendingGrant() { Cancel(); }
 
@@ -20,9 +33,13 @@ class PendingGrant {
 
   /// Oldest first.
   static void GrantAll();
+  /// Those that a save cannot hold.
+  static void GrantUnwritable();
+  static OwedGrants AllOwed();
 
  private:
   std::function<void()> m_Grant;
+  Owing m_Owing;
 };
 
 }  // namespace game

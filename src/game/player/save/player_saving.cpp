@@ -4,6 +4,7 @@
 #include "game/app/online/http_client.h"
 #include "game/app/online/login_manager.h"
 #include "game/app/online/server_exchange_manager.h"
+#include "game/app/online/unsent_claims.h"
 #include "game/battle/scene/battle_scene_behaviour.h"
 #include "game/config/records.h"
 #include "game/core/messenger.h"
@@ -51,12 +52,43 @@ void SetUpNewPlayer(Player& player) {
   HoldSavesWhileTheServersCopyIsUnknown(player);
 }
 
+/// Empty when the previous save is to be kept.
+std::string SaveText(const Player& player, std::int64_t stamp) {
+  if (SampleFactory::LoadFailed) return "";
+  try {
+    return ZV::ZVSaveData(player, *GeneralManager::GetManager<TurretManager>(), stamp).ToJson();
+  } catch (const DataError& error) {
+    Log::Error("The previous save is kept: {0}", error.what());
+    return "";
+  }
+}
+
+void GrantBossAward(Player& player, JsonClass::PVE& level) {
+  player.GetAward(ToolKit::GetAwards(level.CreateAward()), DiamondChangeReason::Level);
+}
+
 /// The frontier has moved past the boss by now, so its award would never be offered again.
 void GrantWaitingBossAward(Player& player) {
   PVEManager& levels = *GeneralManager::GetManager<PVEManager>();
   if (levels.BossAwardState != BossAwardStateEnum::CanGet || !levels.BossAwardLevel) return;
   levels.BossAwardState = BossAwardStateEnum::None;
-  player.GetAward(ToolKit::GetAwards(levels.BossAwardLevel->CreateAward()), DiamondChangeReason::Level);
+  GrantBossAward(player, *levels.BossAwardLevel);
+}
+
+/// What the pop-ups open at that save had yet to hand over. Granted once, since the next save owes none of it.
+void GrantOwedAwards(Player& player, ZV::ZVSaveData save) {
+  LimitNumbers(save);  // Applying the save has noted any damage already.
+  // Only a boss behind the frontier can have been beaten.
+  const bool owesBoss = save.OwedBossAward > 0 && save.OwedBossAward < GeneralManager::GetManager<PVEManager>()->PVESid;
+  if (save.OwedAwardList.empty() && !owesBoss) return;
+  for (const ZV::OwedAward& owed : save.OwedAwardList) {
+    Guarded([&] { player.AwardAdd(owed.Sid, owed.Count, static_cast<DiamondChangeReason>(owed.Reason)); });
+  }
+  const auto level = owesBoss ? SampleFactory::PVESampleFactory.Get(save.OwedBossAward) : nullptr;
+  if (level) Guarded([&] { GrantBossAward(player, *level); });
+  // At once: the server may book a grant's diamonds before the next save, and a kill then must not grant them again.
+  // The absence is not paid yet, so the stamp stays the save's.
+  if (const std::string json = SaveText(player, save.OfflineTimeStamp); !json.empty()) player.SavePlayerData(json);
 }
 
 void WarnOfUnwrittenSave() {
@@ -109,6 +141,7 @@ void Player::FirstInit() {
   CurretPlayerBase->LevelChange();
   GeneralManager::GetManager<HeroManager>()->InitHero();
   RefreshSkillIsLockDic();
+  GrantOwedAwards(*this, GeneralManager::GetManager<LoginManager>()->CacheSaveData());
   if (std::exchange(m_InitOver, true)) return;
   Start(SaveData());
   TimeEventManager::Instance();  // Its passes end the boosts, and the first timer may be a whole battle away.
@@ -123,14 +156,8 @@ void Player::SavePlayerData(bool saveToServer) {
   BattleSceneBehaviour::Instance()->GetNormalAward();
   PostCoinEvent();
   LastOffLineTime = ToolKit::GetCurretTimeStamp();
-  if (SampleFactory::LoadFailed) return;
-
-  std::string json;
-  try {
-    json = ZV::ZVSaveData(*this, *GeneralManager::GetManager<TurretManager>(), LastOffLineTime).ToJson();
-  } catch (const DataError& error) {
-    return Log::Error("The previous save is kept: {0}", error.what());
-  }
+  const std::string json = SaveText(*this, LastOffLineTime);
+  if (json.empty()) return;
   SavePlayerData(json);
   if (saveToServer) GeneralManager::GetManager<LoginManager>()->Save(json);
 }
@@ -156,6 +183,10 @@ void Player::GetOfflineAward(std::int64_t offlineTimestamp) {
 void Player::OnApplicationPause(bool pause) {
   if (!m_InitOver) return;
   if (pause) {
+    // The phone may end the game now without a word, so this save must hold all that a quit would settle.
+    PendingGrant::GrantUnwritable();
+    Guarded([] { Messenger::Broadcast(EGameEvent::E_MissionAwardToServer); });
+    KeepUnansweredClaims();
     SavePlayerData(false);
     Preferences::Instance().Flush();
   } else {

@@ -59,6 +59,8 @@ void LimitLevels(ZV::ZVSaveData& save, Limiter& limit) {
     limit.Level(hero.StarLevel);
   }
   for (auto& skill : save.SkillList) limit.Level(skill.Level);
+  for (auto& owed : save.OwedAwardList) limit.Count(owed.Count);
+  limit.Level(save.OwedBossAward);
   if (save.TalentsLevel) {
     for (auto& talent : *save.TalentsLevel) limit.Level(talent.Level);
   }

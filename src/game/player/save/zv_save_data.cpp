@@ -10,6 +10,12 @@ void DiamondRecord::Describe(engine::Type<DiamondRecord>& type) {
   type.Field("AddTime", &DiamondRecord::AddTime);
 }
 
+void OwedAward::Describe(engine::Type<OwedAward>& type) {
+  type.Field("Sid", &OwedAward::Sid);
+  type.Field("Count", &OwedAward::Count);
+  type.Field("Reason", &OwedAward::Reason);
+}
+
 void TurretSaveData::Describe(engine::Type<TurretSaveData>& type) {
   type.Field("Index", &TurretSaveData::Index);
   type.Field("Sid", &TurretSaveData::Sid);
@@ -187,6 +193,8 @@ void ZVSaveData::Describe(engine::Type<ZVSaveData>& type) {
   type.Field("IsRealNameValid", &ZVSaveData::IsRealNameValid);
   type.Field("Versions", &ZVSaveData::Versions);
   type.Field("AdTimes", &ZVSaveData::AdTimes);
+  type.Field("OwedAwardList", &ZVSaveData::OwedAwardList);
+  type.Field("OwedBossAward", &ZVSaveData::OwedBossAward);
 }
 
 std::optional<ZVSaveData> ZVSaveData::Parse(std::string_view json) {

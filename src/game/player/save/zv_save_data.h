@@ -11,6 +11,7 @@
 #include "game/core/zv_int.h"
 #include "game/player/champ_player.h"
 #include "game/player/save/diamond_record.h"
+#include "game/player/save/owed_award.h"
 
 namespace game {
 
@@ -172,7 +173,8 @@ struct ZVSaveData {
   int CurrentIncomeBuffAdsWatchCount = 0;
   int CurrentExtraAwardAdsWatchCount = 0;
   std::vector<AdsSaveData> AdsList;
-  std::int64_t OfflineTimeStamp = 0;  ///< Local seconds of the save.
+  /// Local seconds of the save, less the absences that a pop-up had yet to pay.
+  std::int64_t OfflineTimeStamp = 0;
   ZV::CameraSaveData CameraSaveData;
   int BaseLevel = 0;  ///< The base's stage of advancement.
   std::vector<int> GuideSidList;
@@ -228,6 +230,9 @@ struct ZVSaveData {
   bool IsRealNameValid = false;
   std::optional<std::string> Versions;
   std::vector<std::int64_t> AdTimes;
+  /// Granted at the next start: what the pop-ups open at the time of the save had yet to hand over.
+  std::vector<OwedAward> OwedAwardList;
+  int OwedBossAward = 0;  ///< The boss level whose award had not been drawn yet; 0 for none.
 
   ZVSaveData() = default;
   /// Copies the live state, as of the local stamp in seconds.

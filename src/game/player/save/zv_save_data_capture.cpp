@@ -7,8 +7,10 @@
 #include "game/config/records.h"
 #include "game/core/common_define.h"
 #include "game/core/setting.h"
+#include "game/player/awards/pending_grant.h"
 #include "game/player/player.h"
 #include "game/player/player_buff.h"
+#include "game/player/saturate.h"
 #include "game/player/save/zv_save_data.h"
 #include "game/player/services/hero_manager.h"
 #include "game/player/services/paradrop_singleton.h"
@@ -154,6 +156,22 @@ void CaptureShop(ZVSaveData& save, const Player& player) {
   for (const auto& [kind, box] : store.RandomBoxInfoDic) save.StoreBoxList.push_back(EntryOf(*box));
   save.DiamondRecordList = store.DiamondRecordList;
   save.GoodsRefreshCount = player.GoodsRefreshCount;
+  // Saved as a failed report would leave them; the next bulk upload tells the server the time of each, so none is paid twice.
+  for (const DiamondRecord& record : store.CacheDiamondRecords) {
+    save.DiamondRecordList.push_back(record);
+    AddTo(save.Diamond, record.Count);
+  }
+}
+
+/// What a quit would grant before its last save.
+void CaptureOwed(ZVSaveData& save) {
+  OwedGrants owed = PendingGrant::AllOwed();
+  save.OwedAwardList = std::move(owed.Awards);
+  save.OfflineTimeStamp -= owed.SecondsAway;
+  const PVEManager& levels = *GeneralManager::GetManager<PVEManager>();
+  if (levels.BossAwardState == BossAwardStateEnum::CanGet && levels.BossAwardLevel) {
+    save.OwedBossAward = levels.BossAwardLevel->Sid;
+  }
 }
 
 void CaptureSupplyDrops(ZVSaveData& save) {
@@ -217,6 +235,7 @@ ZVSaveData::ZVSaveData(const Player& player, const TurretManager& turrets, std::
   CaptureSupplyDrops(*this);
   CaptureSettings(*this, player);
   CaptureAccount(*this, player);
+  CaptureOwed(*this);
 }
 
 }  // namespace game::ZV

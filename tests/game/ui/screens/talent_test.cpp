@@ -103,12 +103,20 @@ TEST_F(TalentTest, ADrawEndsAndUnlocksTheTabsThoughItsTabIsLeft) {
   EXPECT_FALSE(m_Tab.TagVisibleProperty);
 }
 
-TEST_F(TalentTest, QuittingDuringTheFlashesRaisesTheTalentOnce) {
+/// A save cannot hold the draw, so a pause settles it as a quit does.
+TEST_F(TalentTest, QuittingOrPausingDuringTheFlashesRaisesTheTalentOnce) {
   m_Talents.OnClickUpgrade();
-  PendingGrant::GrantAll();
+  PendingGrant::GrantUnwritable();
   EXPECT_EQ(Levels(), 1);
   Loop::RunSeconds(3);
   EXPECT_EQ(Levels(), 1);
+
+  m_Talents.OnClickUpClose();
+  m_Talents.OnClickUpgrade();
+  PendingGrant::GrantAll();
+  EXPECT_EQ(Levels(), 2);
+  Loop::RunSeconds(3);
+  EXPECT_EQ(Levels(), 2);
 }
 
 TEST_F(TalentTest, ABannedDrawKeepsTheButtonOffAfterTheResultCloses) {

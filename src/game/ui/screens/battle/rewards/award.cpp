@@ -70,6 +70,10 @@ void UIAwardShowParameter::GrantCards() const {
   AwardManager::Instance()->GetEachAwardFromList(AwardList, AwardSource);
 }
 
+void UIAwardShowParameter::OweCards(OwedGrants& owed) const {
+  AwardManager::OweEachAwardFromList(AwardList, AwardSource, owed);
+}
+
 AwardControl::AwardControl(AwardView* view) : ControlOf(view) {
   if (!view->SingleItemListTrans) {
     Log::Info("没找列表物体");

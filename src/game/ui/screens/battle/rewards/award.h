@@ -37,10 +37,11 @@ struct UIAwardShowParameter : UIBaseShowParameter {
   int BoxIndex = 0;
   bool IsBossAward = false;
   /// Of `AwardList`.
-  PendingGrant Payout{[this] { GrantCards(); }};
+  PendingGrant Payout{[this] { GrantCards(); }, [this](OwedGrants& owed) { OweCards(owed); }};
 
  private:
   void GrantCards() const;
+  void OweCards(OwedGrants& owed) const;
 };
 
 class AwardControl;

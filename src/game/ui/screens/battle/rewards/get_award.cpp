@@ -18,7 +18,14 @@ bool IsChip(const AwardBase& award) { return award.Type == AwardType::HeroChip |
 }  // namespace
 
 GetAwardShowParameter::GetAwardShowParameter(std::vector<AwardBase> awards, DiamondChangeReason reason)
-    : Awards(std::move(awards)), Reason(reason), Payout([this] { Player::Instance()->GetAward(Awards, Reason); }) {}
+    : Awards(std::move(awards)),
+      Reason(reason),
+      Payout([this] { Player::Instance()->GetAward(Awards, Reason); },
+             [this](OwedGrants& owed) {
+               for (const AwardBase& award : Awards) {
+                 owed.Awards.push_back({award.Sid, award.Count, static_cast<int>(Reason)});
+               }
+             }) {}
 
 GetAwardBaseItem::GetAwardBaseItem(AwardType type, std::string iconpath, std::string count, ZVInt tdCount, int sid)
     : LocalIconPath(std::move(iconpath)),

@@ -21,10 +21,13 @@ constexpr int kAdvertFactor = 3;
 }  // namespace
 
 UIOfflineRewardShowParameter::UIOfflineRewardShowParameter(int time)
-    : Time(time), Payout([time] {
+    : Time(time),
+      Payout([time] {
         Player& player = *Player::Instance();
         player.SetCoin(std::min(time, OfflineRewardControl::TimeMax) * player.CoinAddSpeed(), true);
-      }) {}
+      },
+             // The next start pays the absence again, so that its pop-up and advert are offered again too.
+             [time](OwedGrants& owed) { owed.SecondsAway += std::min(time, OfflineRewardControl::TimeMax); }) {}
 
 void OfflineRewardView::OnEnabled() {
   TimeEventManager::DelayAction(kCloseDelay, {this, [this] { ViewModel()->CanClose = true; }});
