@@ -77,6 +77,26 @@ class Save : public PlayerFixture {
     });
   }
 
+  /// A mid-game player without coins, back after 20 hours, with a box's cards shown, a boss award waiting and a diamond
+  /// report on its way. Answers how many parts the player held before the cards.
+  static int OweSomethingOfEachKind() {
+    Put([] {
+      ZVSaveData poor = Original();
+      poor.Coin = ZVInt::Zero;
+      return poor;
+    }());
+    WallClock::Move(20 * kHour);
+    Start().SavePlayerData(false);
+    const int parts = Owned(kParts);
+    UIManager::Instance()->Enter<AwardControl>(std::make_shared<UIAwardShowParameter>(
+        std::vector{std::make_shared<AwardListItem>(kParts, 3)}, true, AwardSource::Shop, 0));
+    SampleFactory::PVESampleFactory.At(120).AwardStr = "20005,3,1";
+    Levels().GetNextLevel(true, 120);
+    Me().CalculateCoinAndExpAddSpeed();
+    Me().SendDiamondReason(40, DiamondChangeReason::SignIn);
+    return parts;
+  }
+
   static std::string Stored() { return ToolKit::GetString(kUser); }
   static ZVSaveData StoredSave() { return ZVSaveData::Parse(Stored()).value(); }
   static ZVSaveData Original() { return ZVSaveData::Parse(ToolKit::GetString("original")).value(); }
@@ -271,21 +291,7 @@ TEST_F(Save, AnAbsenceOfMoreThanTenMinutesIsPaid) {
 TEST_F(Save, QuittingGrantsWhatIsStillOwed) {
   PlayToMidGame();
   InRun([] {
-    Put([] {
-      ZVSaveData poor = Original();
-      poor.Coin = ZVInt::Zero;
-      return poor;
-    }());
-    WallClock::Move(20 * kHour);
-    Start().SavePlayerData(false);
-    const int parts = Owned(kParts);
-    UIManager::Instance()->Enter<AwardControl>(std::make_shared<UIAwardShowParameter>(
-        std::vector{std::make_shared<AwardListItem>(kParts, 3)}, true, AwardSource::Shop, 0));
-    SampleFactory::PVESampleFactory.At(120).AwardStr = "20005,3,1";
-    Levels().GetNextLevel(true, 120);
-    Me().CalculateCoinAndExpAddSpeed();
-    Me().SendDiamondReason(40, DiamondChangeReason::SignIn);
-
+    const int parts = OweSomethingOfEachKind();
     Loop::Quit();
     const ZVSaveData saved = StoredSave();
     EXPECT_EQ(saved.Coin, 12 * 3600 * Me().CoinAddSpeed());
@@ -300,20 +306,7 @@ TEST_F(Save, QuittingGrantsWhatIsStillOwed) {
 TEST_F(Save, AKillAfterAPauseLosesNothingAndPaysNothingTwice) {
   PlayToMidGame();
   InRun([] {
-    Put([] {
-      ZVSaveData poor = Original();
-      poor.Coin = ZVInt::Zero;
-      return poor;
-    }());
-    WallClock::Move(20 * kHour);
-    Start().SavePlayerData(false);
-    ToolKit::SetString("parts", ToText(Owned(kParts)));
-    UIManager::Instance()->Enter<AwardControl>(std::make_shared<UIAwardShowParameter>(
-        std::vector{std::make_shared<AwardListItem>(kParts, 3)}, true, AwardSource::Shop, 0));
-    SampleFactory::PVESampleFactory.At(120).AwardStr = "20005,3,1";
-    Levels().GetNextLevel(true, 120);
-    Me().CalculateCoinAndExpAddSpeed();
-    Me().SendDiamondReason(40, DiamondChangeReason::SignIn);
+    ToolKit::SetString("parts", ToText(OweSomethingOfEachKind()));
     SendClaim(HttpClient::ServerURL + "/GetActivityReward?MissionSid=1", HttpResponseType::Activity);
     Loop::SetPaused(true);
   });
