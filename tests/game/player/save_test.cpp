@@ -403,41 +403,46 @@ TEST_F(Save, ADamagedRecordIsMendedAndItsTextSetAside) {
   });
 }
 
-TEST_F(Save, ALevelThatCannotBeReadIsTakenFromTheServersCopy) {
+TEST_F(Save, ALevelThatCannotBeReadIsTakenFromTheOtherCopy) {
   PlayToMidGame();
   constexpr int kServersLevel = 25;
+  constexpr int kLocalLevel = 6;
   const struct {
+    bool IsServersChosen;  ///< Its copy is the newer and has no level; else the local one has none.
     bool IsKeyMissing;  ///< Else PVESid is 0.
     bool IsLoginAccepted;
-    int ServersLevel;  ///< 0 for no copy on the server.
+    int OthersLevel;  ///< 0 for no other copy.
     int Level;
     bool Saves;
-  } cases[] = {{false, true, kServersLevel, kServersLevel, true},
-               {true, true, kServersLevel, kServersLevel, true},
-               {false, true, 0, 1, true},
-               {false, false, 0, 1, false}};
+  } cases[] = {{false, false, true, kServersLevel, kServersLevel, true},
+               {false, true, true, kServersLevel, kServersLevel, true},
+               {false, false, true, 0, 1, true},
+               {false, false, false, 0, 1, false},
+               {true, false, true, kLocalLevel, kLocalLevel, true}};
   for (const auto& test : cases) {
-    SCOPED_TRACE(Format("PVESid missing: {0}, login accepted: {1}, server's level: {2}", test.IsKeyMissing,
-                        test.IsLoginAccepted, test.ServersLevel));
+    SCOPED_TRACE(Format("server's chosen: {0}, PVESid missing: {1}, login accepted: {2}, other's level: {3}",
+                        test.IsServersChosen, test.IsKeyMissing, test.IsLoginAccepted, test.OthersLevel));
     InRun([&] {
       ZVSaveData local = Original();
-      local.PVESid = 0;
+      ZVSaveData server = Original();
+      server.OfflineTimeStamp += test.IsServersChosen ? 100 : -100;
+      (test.IsServersChosen ? server : local).PVESid = 0;
+      (test.IsServersChosen ? local : server).PVESid = test.OthersLevel;
       const std::string text = test.IsKeyMissing
                                    ? std::regex_replace(local.ToJson(), std::regex(R"("PVESid":0,)"), "")
                                    : local.ToJson();
       ToolKit::DeleteKey(kSideKey);
       ToolKit::SetString(kUser, text);
-      if (test.ServersLevel) {
-        ServerCopy() = Original();
-        ServerCopy().PVESid = test.ServersLevel;
-        ServerCopy().OfflineTimeStamp -= 100;
-      }
+      if (test.IsServersChosen || test.OthersLevel) ServerCopy() = server;
       Me().IsKnownUser = true;
       Me().IsLoginAccepted = test.IsLoginAccepted;
 
-      Start().SavePlayerData(false);
+      Start();
+      WallClock::Move(kHour);
+      Me().SavePlayerData(false);
       EXPECT_EQ(Levels().PVESid, test.Level);
-      EXPECT_EQ(ToolKit::GetString(kSideKey), text);
+      EXPECT_EQ(ToolKit::GetString(kSideKey), test.IsServersChosen ? server.ToJson() : text);
+      EXPECT_FALSE(ToolKit::HasKey("u1.damaged.2"));
       EXPECT_EQ(Stored() != text, test.Saves) << "without a word from the server, its copy may be the real save";
       if (test.Saves) {
         EXPECT_EQ(StoredSave().PVESid, test.Level);

@@ -49,16 +49,15 @@ constexpr int kSidsInMainTurretStarChain = 1000;
 bool IsBeforeToday(DateTime time) { return time.Date() < DateTime::Now().Date(); }
 
 /// All progress rests on the level, and one that cannot be read is mended to the first, which the next upload would put
-/// in place of the server's copy. So that copy is taken when its level can be read, and the local text is set aside.
-void KeepTheServersProgress(Player& player) {
-  LoginManager& login = *GeneralManager::GetManager<LoginManager>();
-  ZVSaveData& chosen = login.CacheSaveData();
-  const ZVSaveData& server = login.ServerSaveData();
+/// in place of the server's copy, and the next save in place of the local one. So the other copy, local or the server's,
+/// is taken when its level can be read, and the chosen text is set aside.
+void KeepReadableProgress(Player& player) {
+  ZVSaveData& chosen = GeneralManager::GetManager<LoginManager>()->CacheSaveData();
   if (chosen.UserID.empty() || HasLevel(chosen)) return;
-  if (server.UserID.empty() || !HasLevel(server)) return HoldSavesWhileTheServersCopyIsUnknown(player);
-  Log::Warning("The save has no level {0}, so the server's copy is taken", chosen.PVESid);
-  SetAside(player.UserID, ToolKit::GetString(player.UserID));
-  chosen = server;
+  ZVSaveData other = OtherCopy();
+  if (other.UserID.empty() || !HasLevel(other)) return HoldSavesWhileTheServersCopyIsUnknown(player);
+  NoteDamage(Format("there is no level {0}, so the other copy is taken", chosen.PVESid));
+  chosen = std::move(other);
 }
 
 /// A generated star is saved under the Sid of the row that it was made from, and is made again from that row.
@@ -254,7 +253,7 @@ void InitAccountFromSaveData(Player& player, const ZVSaveData& save) {
 }  // namespace
 
 bool Player::InitPlayerFromSaveData() {
-  KeepTheServersProgress(*this);
+  KeepReadableProgress(*this);
   ZVSaveData save = GeneralManager::GetManager<LoginManager>()->CacheSaveData();
   if (save.UserID.empty()) {
     ISNeedShowSignView = true;

@@ -86,6 +86,14 @@ void LimitStamps(ZV::ZVSaveData& save, Limiter& limit) {
   }
 }
 
+const ZV::ZVSaveData& Chosen() { return GeneralManager::GetManager<LoginManager>()->CacheSaveData(); }
+
+std::optional<ZV::ZVSaveData> ParseLocalCopy(const std::string& text) {
+  return text.empty() ? std::nullopt : ZV::ZVSaveData::Parse(text);
+}
+
+bool IsChosen(const std::optional<ZV::ZVSaveData>& local) { return local && local->ToJson() == Chosen().ToJson(); }
+
 }  // namespace
 
 void SetAside(const std::string& userId, const std::string& text) {
@@ -99,10 +107,14 @@ void SetAside(const std::string& userId, const std::string& text) {
 void NoteDamage(std::string_view problem) {
   Log::Warning("The save is damaged: {0}", problem);
   const std::string& userId = Player::Instance()->UserID;
-  const std::string chosen = GeneralManager::GetManager<LoginManager>()->CacheSaveData().ToJson();
   const std::string localText = ToolKit::GetString(userId);
-  const auto local = localText.empty() ? std::nullopt : ZV::ZVSaveData::Parse(localText);
-  SetAside(userId, local && local->ToJson() == chosen ? localText : chosen);
+  SetAside(userId, IsChosen(ParseLocalCopy(localText)) ? localText : Chosen().ToJson());
+}
+
+ZV::ZVSaveData OtherCopy() {
+  auto local = ParseLocalCopy(ToolKit::GetString(Player::Instance()->UserID));
+  if (IsChosen(local)) return GeneralManager::GetManager<LoginManager>()->ServerSaveData();
+  return local.value_or(ZV::ZVSaveData());
 }
 
 bool HasLevel(const ZV::ZVSaveData& save) {

@@ -18,6 +18,10 @@ void SetAside(const std::string& userId, const std::string& text);
 /// Logs what is wrong with the save chosen for this run, and sets its text aside before the mended one replaces it.
 void NoteDamage(std::string_view problem);
 
+/// The copy that the chosen save was not taken from: the server's when the local one was chosen, else the local one. One
+/// without a user id when there is none.
+ZV::ZVSaveData OtherCopy();
+
 /// Whether the save names a level. Levels past the table are made when they are first asked for, so a Sid that no game
 /// reaches is not asked.
 bool HasLevel(const ZV::ZVSaveData& save);
