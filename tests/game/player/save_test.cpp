@@ -121,7 +121,7 @@ TEST_F(Save, ANewPlayersRecordHasItsKeysInOrderAndInTheirForms) {
             "IsFXSoundOpen MissionList ActivityList Channel Platform CurrentAutoAtkBuffAdsWatchCount AdsCountList "
             "TurretListIndex AutoTurret AutoSkill AutoBox ParaIndex FirstPara ADDiamond NoADDiamond ADPart NoADPart "
             "GoodsRefreshCount LastLoginDay Quality DefeatCount DailyTaskDay SaveChampPlayer CurUserBind "
-            "IsRealNameValid Versions AdTimes OwedAwardList OwedBossAward ");
+            "IsRealNameValid Versions AdTimes OwedAwardList OwedBossAward OwedSecondsAway ");
   for (const char* piece : {R"("Exp":{"Value":0.0,"Digits":0})", R"("SkillList":[])", R"("AwardList":[])",
                             R"("LastSignTime":null)", R"("LastLoginTime":"2027-03-01 10:00:)",
                             R"("MaxVersion":"1.1.70")", R"("Platform":"android")", R"({"UserId":"u1",)",
@@ -302,36 +302,60 @@ TEST_F(Save, QuittingGrantsWhatIsStillOwed) {
   });
 }
 
-/// The phone may end a paused game without a word.
+/// The phone may end a paused game without a word. Here the player is away 20 hours, opens the game, and is away 20
+/// hours more on its offline pop-up; the resume queues a second pop-up, and the game is killed on it, paused again or not.
 TEST_F(Save, AKillAfterAPauseLosesNothingAndPaysNothingTwice) {
   PlayToMidGame();
-  InRun([] {
-    ToolKit::SetString("parts", ToText(OweSomethingOfEachKind()));
-    SendClaim(HttpClient::ServerURL + "/GetActivityReward?MissionSid=1", HttpResponseType::Activity);
-    Loop::SetPaused(true);
-  });
-
-  // The first start is killed at once, the second quits on the offline pop-up: neither grants anything again.
-  for (const int run : {1, 2, 3}) {
-    InRun([run] {
-      SampleFactory::PVESampleFactory.At(120).AwardStr = "20005,3,1";
+  for (const bool pausesAgain : {true, false}) {
+    SCOPED_TRACE(pausesAgain ? "paused again" : "killed at the resume");
+    InRun([pausesAgain] {
+      ToolKit::SetString("parts", ToText(OweSomethingOfEachKind()));
+      SendClaim(HttpClient::ServerURL + "/GetActivityReward?MissionSid=1", HttpResponseType::Activity);
+      Me().SavePlayerData(true);
+      const auto queued = HttpClient::Instance()->Queued();
+      const auto upload = std::ranges::find(queued, HttpResponseType::Save, &HttpContent::ResponseType);
+      ASSERT_NE(upload, queued.end());
+      const ZVSaveData uploaded = ZVSaveData::Parse(ToolKit::XORDecrypt(upload->Data)).value();
+      EXPECT_EQ(StoredSave().OwedSecondsAway, OfflineRewardControl::TimeMax);
+      EXPECT_EQ(uploaded.ToJson(), [] {
+        ZVSaveData owingNothing = StoredSave();
+        owingNothing.OwedAwardList.clear();
+        owingNothing.OwedBossAward = owingNothing.OwedSecondsAway = 0;
+        return owingNothing.ToJson();
+      }()) << "a copy taken from the server would grant it again";
+      Loop::SetPaused(true);
       WallClock::Move(20 * kHour);
-      Start();
-      EXPECT_EQ(Owned(kParts), std::stoi(ToolKit::GetString("parts")) + 3);
-      EXPECT_EQ(Owned(kAdvancedChips), 3);
-      EXPECT_EQ(Me().Diamond(), 965);
-      EXPECT_THAT(GeneralManager::GetManager<StoreManager>()->DiamondRecordList,
-                  testing::Contains(testing::Field(&ZV::DiamondRecord::Count, 40)).Times(1));
-      EXPECT_THAT(ToolKit::GetString("u1.claims.Activity"), testing::HasSubstr("/GetActivityReward?MissionSid=1&ClaimID="));
-      const auto offline = TakePopUp<UIOfflineRewardShowParameter>();
-      if (run < 3) {
-        EXPECT_GE(Require(offline, "the pop-up").Time, OfflineRewardControl::TimeMax);
-      } else {
-        EXPECT_EQ(offline, nullptr);
-        EXPECT_EQ(Me().Coin(), 12 * 3600 * Me().CoinAddSpeed());
-      }
-      if (run == 2) Loop::Quit();
+      Loop::SetPaused(false);
+      if (pausesAgain) Loop::SetPaused(true);
     });
+
+    // An hour later: the first start is killed at once, the second quits on the offline pop-up; neither pays twice.
+    const int owedHours = pausesAgain ? 24 : 12;
+    const int hoursSinceTheSave = pausesAgain ? 1 : 21;
+    for (const int run : {1, 2, 3}) {
+      InRun([&, run] {
+        SampleFactory::PVESampleFactory.At(120).AwardStr = "20005,3,1";
+        WallClock::Move(41 * kHour);
+        Start();
+        EXPECT_EQ(Owned(kParts), std::stoi(ToolKit::GetString("parts")) + 3);
+        EXPECT_EQ(Owned(kAdvancedChips), 3);
+        EXPECT_EQ(Me().Diamond(), 965);
+        EXPECT_THAT(GeneralManager::GetManager<StoreManager>()->DiamondRecordList,
+                    testing::Contains(testing::Field(&ZV::DiamondRecord::Count, 40)).Times(1));
+        EXPECT_THAT(ToolKit::GetString("u1.claims.Activity"),
+                    testing::HasSubstr("/GetActivityReward?MissionSid=1&ClaimID="));
+        const auto offline = TakePopUp<UIOfflineRewardShowParameter>();
+        if (run < 3) {
+          EXPECT_EQ(Me().Coin(), owedHours * 3600 * Me().CoinAddSpeed());
+          EXPECT_EQ(Require(offline, "the pop-up").Time, hoursSinceTheSave * 3600);
+        } else {
+          EXPECT_EQ(offline, nullptr);
+          const ZVInt speed = Me().CoinAddSpeed();
+          EXPECT_EQ(Me().Coin(), owedHours * 3600 * speed + std::min(hoursSinceTheSave, 12) * 3600 * speed);
+        }
+        if (run == 2) Loop::Quit();
+      });
+    }
   }
 }
 
@@ -477,8 +501,8 @@ TEST_F(Save, NoNumbersStopTheGameFromLoadingAndSaving) {
         ToolKit::ConvertToK(ToolKit::GetTotalFightPower());
         Me().SavePlayerData(false);
         EXPECT_FALSE(Me().FirstEnter);
-        EXPECT_EQ(StoredSave().OfflineTimeStamp, ToolKit::GetCurretTimeStamp() - PendingGrant::AllOwed().SecondsAway)
-            << "less the absence that the pop-up has yet to pay";
+        EXPECT_EQ(StoredSave().OfflineTimeStamp, ToolKit::GetCurretTimeStamp());
+        EXPECT_EQ(StoredSave().OwedSecondsAway, PendingGrant::AllOwed().SecondsAway) << "the pop-up's absence";
       });
     }
   }

@@ -52,14 +52,28 @@ void SetUpNewPlayer(Player& player) {
   HoldSavesWhileTheServersCopyIsUnknown(player);
 }
 
-/// Empty when the previous save is to be kept.
-std::string SaveText(const Player& player, std::int64_t stamp) {
-  if (SampleFactory::LoadFailed) return "";
+/// The server's copy owes nothing: only the local save grants what is owed.
+std::string UploadText(ZV::ZVSaveData save) {
+  save.OwedAwardList.clear();
+  save.OwedBossAward = 0;
+  save.OwedSecondsAway = 0;
+  return save.ToJson();
+}
+
+struct SaveTexts {
+  std::string Local;  ///< Empty when the previous save is to be kept.
+  std::string Upload;
+};
+
+SaveTexts WriteSave(const Player& player, std::int64_t stamp, bool upload) {
+  if (SampleFactory::LoadFailed) return {};
   try {
-    return ZV::ZVSaveData(player, *GeneralManager::GetManager<TurretManager>(), stamp).ToJson();
+    ZV::ZVSaveData save(player, *GeneralManager::GetManager<TurretManager>(), stamp);
+    std::string local = save.ToJson();
+    return {std::move(local), upload ? UploadText(std::move(save)) : ""};
   } catch (const DataError& error) {
     Log::Error("The previous save is kept: {0}", error.what());
-    return "";
+    return {};
   }
 }
 
@@ -80,15 +94,19 @@ void GrantOwedAwards(Player& player, ZV::ZVSaveData save) {
   LimitNumbers(save);  // Applying the save has noted any damage already.
   // Only a boss behind the frontier can have been beaten.
   const bool owesBoss = save.OwedBossAward > 0 && save.OwedBossAward < GeneralManager::GetManager<PVEManager>()->PVESid;
-  if (save.OwedAwardList.empty() && !owesBoss) return;
+  if (save.OwedAwardList.empty() && !owesBoss && save.OwedSecondsAway == 0) return;
   for (const ZV::OwedAward& owed : save.OwedAwardList) {
     Guarded([&] { player.AwardAdd(owed.Sid, owed.Count, static_cast<DiamondChangeReason>(owed.Reason)); });
   }
+  // As their pop-ups pay without the advert; the time since the save is an absence of its own.
+  if (save.OwedSecondsAway > 0) Guarded([&] { player.SetCoin(save.OwedSecondsAway * player.CoinAddSpeed(), true); });
   const auto level = owesBoss ? SampleFactory::PVESampleFactory.Get(save.OwedBossAward) : nullptr;
   if (level) Guarded([&] { GrantBossAward(player, *level); });
   // At once: the server may book a grant's diamonds before the next save, and a kill then must not grant them again.
-  // The absence is not paid yet, so the stamp stays the save's.
-  if (const std::string json = SaveText(player, save.OfflineTimeStamp); !json.empty()) player.SavePlayerData(json);
+  // The time since that save is not paid yet, so the stamp stays the save's.
+  if (const std::string json = WriteSave(player, save.OfflineTimeStamp, false).Local; !json.empty()) {
+    player.SavePlayerData(json);
+  }
 }
 
 void WarnOfUnwrittenSave() {
@@ -156,10 +174,10 @@ void Player::SavePlayerData(bool saveToServer) {
   BattleSceneBehaviour::Instance()->GetNormalAward();
   PostCoinEvent();
   LastOffLineTime = ToolKit::GetCurretTimeStamp();
-  const std::string json = SaveText(*this, LastOffLineTime);
-  if (json.empty()) return;
-  SavePlayerData(json);
-  if (saveToServer) GeneralManager::GetManager<LoginManager>()->Save(json);
+  const SaveTexts texts = WriteSave(*this, LastOffLineTime, saveToServer);
+  if (texts.Local.empty()) return;
+  SavePlayerData(texts.Local);
+  if (saveToServer) GeneralManager::GetManager<LoginManager>()->Save(texts.Upload);
 }
 
 void Player::SavePlayerData(const std::string& json) {

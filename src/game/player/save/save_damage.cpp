@@ -61,6 +61,7 @@ void LimitLevels(ZV::ZVSaveData& save, Limiter& limit) {
   for (auto& skill : save.SkillList) limit.Level(skill.Level);
   for (auto& owed : save.OwedAwardList) limit.Count(owed.Count);
   limit.Level(save.OwedBossAward);
+  limit.Count(save.OwedSecondsAway);
   if (save.TalentsLevel) {
     for (auto& talent : *save.TalentsLevel) limit.Level(talent.Level);
   }

@@ -195,6 +195,7 @@ void ZVSaveData::Describe(engine::Type<ZVSaveData>& type) {
   type.Field("AdTimes", &ZVSaveData::AdTimes);
   type.Field("OwedAwardList", &ZVSaveData::OwedAwardList);
   type.Field("OwedBossAward", &ZVSaveData::OwedBossAward);
+  type.Field("OwedSecondsAway", &ZVSaveData::OwedSecondsAway);
 }
 
 std::optional<ZVSaveData> ZVSaveData::Parse(std::string_view json) {

@@ -230,9 +230,11 @@ struct ZVSaveData {
   bool IsRealNameValid = false;
   std::optional<std::string> Versions;
   std::vector<std::int64_t> AdTimes;
-  /// Granted at the next start: what the pop-ups open at the time of the save had yet to hand over.
+  /// Granted at the next start: what the pop-ups open at the time of the save had yet to hand over. Only the local save
+  /// owes them; the server's copy may be taken on another device, and must not grant them again.
   std::vector<OwedAward> OwedAwardList;
   int OwedBossAward = 0;  ///< The boss level whose award had not been drawn yet; 0 for none.
+  int OwedSecondsAway = 0;  ///< Of the absences that offline pop-ups had yet to pay, each no longer than it pays.
 
   ZVSaveData() = default;
   /// Copies the live state, as of the local stamp in seconds.

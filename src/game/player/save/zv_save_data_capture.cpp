@@ -167,7 +167,7 @@ void CaptureShop(ZVSaveData& save, const Player& player) {
 void CaptureOwed(ZVSaveData& save) {
   OwedGrants owed = PendingGrant::AllOwed();
   save.OwedAwardList = std::move(owed.Awards);
-  save.OfflineTimeStamp -= owed.SecondsAway;
+  save.OwedSecondsAway = owed.SecondsAway;
   const PVEManager& levels = *GeneralManager::GetManager<PVEManager>();
   if (levels.BossAwardState == BossAwardStateEnum::CanGet && levels.BossAwardLevel) {
     save.OwedBossAward = levels.BossAwardLevel->Sid;

@@ -26,7 +26,7 @@ UIOfflineRewardShowParameter::UIOfflineRewardShowParameter(int time)
         Player& player = *Player::Instance();
         player.SetCoin(std::min(time, OfflineRewardControl::TimeMax) * player.CoinAddSpeed(), true);
       },
-             // The next start pays the absence again, so that its pop-up and advert are offered again too.
+             // The next start pays it, as this pop-up pays without the advert.
              [time](OwedGrants& owed) { owed.SecondsAway += std::min(time, OfflineRewardControl::TimeMax); }) {}
 
 void OfflineRewardView::OnEnabled() {
