@@ -219,6 +219,9 @@ TEST(Preferences, AStoreWhoseLogHoldsThePagesItsHeaderCountsIsWhole) {
   store.Open(file);
   for (;; ++generation) {
     store.SetString("save", Save(generation));
+    // The store grows as a player's does, so that a checkpoint may die between a first page that counts more pages
+    // and those pages.
+    store.SetString("grows", std::string(generation * 300, 'g'));
     if (write(pipe, &generation, sizeof generation) < 0) _exit(1);
     if (generation % 5 != 0) continue;
     store.Flush();
