@@ -6,9 +6,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
@@ -23,7 +26,8 @@ constexpr int kBusyTimeoutMs = 2000;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 /// No store is shorter than its header, and SQLite would take a shorter file for an empty store.
-constexpr std::uintmax_t kHeaderBytes = 100;
+constexpr std::size_t kHeaderBytes = 100;
+constexpr char kMagic[] = "SQLite format 3";
 
 struct DatabaseError : std::runtime_error {
   explicit DatabaseError(sqlite3* database)
@@ -92,11 +96,45 @@ Connection Connect(const std::string& name, int flags = SQLITE_OPEN_READWRITE | 
   return connection;
 }
 
-/// A file shorter than a header counts as damaged, so that an emptied store is not taken for a new one.
+std::uint32_t BigEndian(const unsigned char* bytes, int count) {
+  std::uint32_t value = 0;
+  for (int index = 0; index < count; ++index) value = value << 8 | bytes[index];
+  return value;
+}
+
+/// Size of the page that the header gives; 0 for a header that SQLite itself refuses.
+std::uint32_t PageBytes(const std::array<unsigned char, kHeaderBytes>& header) {
+  if (std::memcmp(header.data(), kMagic, sizeof kMagic) != 0) return 0;
+  const std::uint32_t bytes = BigEndian(&header[16], 2);
+  if (bytes == 1) return 65536;
+  return bytes >= 512 && bytes <= 32768 && std::has_single_bit(bytes) ? bytes : 0;
+}
+
+/// A write-ahead log beside the file holds the pages that a checkpoint may have been moving into it when the process
+/// died: then the header can count pages that are only in the log so far.
+bool HasLog(const std::filesystem::path& file) {
+  std::error_code missing;
+  return std::filesystem::file_size(file.string() + "-wal", missing) > 0 && !missing;
+}
+
+/// A file shorter than a header counts as damaged, so that an emptied store is not taken for a new one; and so does one
+/// that ends inside a page or before the pages that its header counts, which SQLite would read on as zeros.
+void CheckLength(const std::filesystem::path& file) {
+  const std::uintmax_t size = std::filesystem::file_size(file);
+  const auto cut = [size] { return DatabaseError(fmt::format("it is cut to {} bytes", size), SQLITE_NOTADB); };
+  if (size < kHeaderBytes) throw cut();
+
+  std::array<unsigned char, kHeaderBytes> header{};
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), kHeaderBytes);
+  const std::uint32_t pageBytes = PageBytes(header);
+  if (pageBytes == 0) return;
+  // The count is kept up only while the change counter agrees with the number beside it that validates the count.
+  const std::uint32_t pages = std::memcmp(&header[24], &header[92], 4) == 0 ? BigEndian(&header[28], 4) : 0;
+  if (size % pageBytes != 0 || (size < std::uintmax_t{pages} * pageBytes && !HasLog(file))) throw cut();
+}
+
 Connection ConnectExisting(const std::filesystem::path& file, int flags) {
-  if (const std::uintmax_t size = std::filesystem::file_size(file); size < kHeaderBytes) {
-    throw DatabaseError(fmt::format("it is cut to {} bytes", size), SQLITE_NOTADB);
-  }
+  CheckLength(file);
   return Connect(file, flags);
 }
 
@@ -285,6 +323,7 @@ void Preferences::Flush() {
 void Preferences::BackUp() {
   if (m_IsBackedUp) return;
   try {
+    CheckLength(m_File);
     CopyInto(m_Database.get(), BackupOf(m_File));
     m_IsBackedUp = true;
   } catch (const std::runtime_error& error) {

@@ -53,6 +53,9 @@ std::string ReadFile(const fs::path& file) {
   return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+/// SQLite's default.
+constexpr std::uintmax_t kPageBytes = 4096;
+
 struct Damage {
   const char* Name;
   std::function<void(const fs::path&)> Do;
@@ -69,6 +72,9 @@ const Damage kDamages[] = {
     {"0 bytes", [](const fs::path& file) { fs::resize_file(file, 0); }},
     {"1 byte", [](const fs::path& file) { fs::resize_file(file, 1); }},
     {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+    // SQLite reads what a file lacks of its last page as zeros, which pass its check when they fall in a long value.
+    {"cut in its last page", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - kPageBytes / 2); }},
+    {"one page short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - kPageBytes); }},
 };
 
 /// Answers what the file held then.
@@ -181,12 +187,41 @@ TEST(Preferences, SetsEachUnreadableFileAsideUnchanged) {
   EXPECT_EQ(store.GetInt("works"), 1);
 }
 
+/// What a checkpoint leaves when the process dies after it has moved the first page of a grown store from the log: the
+/// first page counts pages that are only in the log so far.
+TEST(Preferences, AStoreWhoseLogHoldsThePagesItsHeaderCountsIsWhole) {
+  const TemporaryFolder folder, copy;
+  Preferences store;
+  store.Open(folder / "prefs.sqlite");
+  store.SetString("save", Save(1));
+  store.Flush();
+  store.SetString("more", Save(2));
+  for (const std::string name : {"prefs.sqlite", "prefs.sqlite-wal"}) fs::copy_file(folder / name, copy / name);
+
+  // The log has a header of 32 bytes, and each frame 24 bytes before its page, the first four of them its number.
+  const std::string log = ReadFile(copy / "prefs.sqlite-wal");
+  std::string firstPage;
+  for (std::size_t frame = 32; frame + 24 + kPageBytes <= log.size(); frame += 24 + kPageBytes) {
+    if (log.compare(frame, 4, std::string("\0\0\0\1", 4)) == 0) firstPage = log.substr(frame + 24, kPageBytes);
+  }
+  ASSERT_FALSE(firstPage.empty());
+  std::fstream(copy / "prefs.sqlite", std::ios::in | std::ios::out | std::ios::binary)
+      .write(firstPage.data(), kPageBytes);
+
+  Preferences recovered;
+  EXPECT_FALSE(recovered.Open(copy / "prefs.sqlite"));
+  EXPECT_TRUE(recovered.GetString("more") == Save(2));
+}
+
 /// Tells the pipe of each generation once it is stored, and once it is flushed as a negative number.
 [[noreturn]] void WriteForEver(const std::filesystem::path& file, int generation, int pipe) {
   Preferences store;
   store.Open(file);
   for (;; ++generation) {
     store.SetString("save", Save(generation));
+    // The store grows as a player's does, so that a checkpoint may die between a first page that counts more pages
+    // and those pages.
+    store.SetString("grows", std::string(generation * 300, 'g'));
     if (write(pipe, &generation, sizeof generation) < 0) _exit(1);
     if (generation % 5 != 0) continue;
     store.Flush();
@@ -242,6 +277,18 @@ TEST(Preferences, AKilledWriterLeavesTheOldValueOrTheNewAndAWholeBackup) {
         << "round " << round << ": " << backedUp << " backed up, " << flushed << " flushed";
     flushed = backedUp;
   }
+}
+
+TEST(Preferences, AStoreCutSinceItWasOpenedIsNotCopiedOverItsBackup) {
+  const TwoSaves data;
+  Preferences store;
+  store.Open(data.File);
+  fs::resize_file(data.File, fs::file_size(data.File) - kPageBytes / 2);
+  const Log::Capture log;
+  store.Flush();
+  EXPECT_EQ(log.Errors, 1);
+  EXPECT_TRUE(log.Contains("cut")) << log.Text;
+  EXPECT_EQ(BackedUp(data.File), 1);
 }
 
 }  // namespace
