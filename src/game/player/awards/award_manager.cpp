@@ -30,9 +30,7 @@ void AwardManager::GetEachAwardFromList(const std::vector<std::shared_ptr<AwardL
 
 void AwardManager::OweEachAwardFromList(const std::vector<std::shared_ptr<AwardListItem>>& awardList,
                                         AwardSource source, OwedGrants& owed) {
-  for (const auto& card : awardList) {
-    owed.Awards.push_back({card->Sid, card->CountProperty, static_cast<int>(ReasonOf(source))});
-  }
+  for (const auto& card : awardList) owed.Add(card->Sid, card->CountProperty, ReasonOf(source));
 }
 
 void AwardManager::EachItemAddOrUpEvent(const AwardListItem& award, AwardSource source) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "game/player/player_enums.h"
 
 namespace game {
 namespace {
@@ -15,6 +16,10 @@ std::vector<PendingGrant*>& Pending() {
 }
 
 }  // namespace
+
+void OwedGrants::Add(int sid, int count, DiamondChangeReason reason) {
+  Awards.push_back({sid, count, static_cast<int>(reason)});
+}
 
 PendingGrant::PendingGrant(std::function<void()> grant, Owing owing)
     : m_Grant(std::move(grant)), m_Owing(std::move(owing)) {

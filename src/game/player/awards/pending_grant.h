@@ -8,8 +8,13 @@
 
 namespace game {
 
+enum class DiamondChangeReason;
+
 /// What the pending grants owe, in the form that a save keeps.
 struct OwedGrants {
+  /// What `Player::AwardAdd` would be given.
+  void Add(int sid, int count, DiamondChangeReason reason);
+
   std::vector<ZV::OwedAward> Awards;
   int SecondsAway = 0;  ///< Of absences still to be paid.
 };

@@ -22,9 +22,7 @@ GetAwardShowParameter::GetAwardShowParameter(std::vector<AwardBase> awards, Diam
       Reason(reason),
       Payout([this] { Player::Instance()->GetAward(Awards, Reason); },
              [this](OwedGrants& owed) {
-               for (const AwardBase& award : Awards) {
-                 owed.Awards.push_back({award.Sid, award.Count, static_cast<int>(Reason)});
-               }
+               for (const AwardBase& award : Awards) owed.Add(award.Sid, award.Count, Reason);
              }) {}
 
 GetAwardBaseItem::GetAwardBaseItem(AwardType type, std::string iconpath, std::string count, ZVInt tdCount, int sid)
